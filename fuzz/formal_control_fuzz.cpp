@@ -20,6 +20,7 @@
 #include "data/context.h"
 #include "sample/sample_installation.h"
 #include "support/sample_submission.h"
+#include "test_paths.h"
 
 namespace {
 

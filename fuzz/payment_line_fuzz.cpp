@@ -18,6 +18,7 @@
 #include "codelists/municipality_list.h"
 #include "data/dictionary.h"
 #include "sample/sample_installation.h"
+#include "test_paths.h"
 
 namespace {
 

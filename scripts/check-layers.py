@@ -39,6 +39,9 @@ QT_CLASS = re.compile(r"^Q[A-Z]\w*$")
 QT_LOWER = re.compile(r"^q[a-z0-9_]+\.h$")
 CMAKE_LAYER = re.compile(r"^\s*obrazac_(subsystem|windows)\(\s*(\w+)([^)]*)\)", re.M)
 SOURCES = (".h", ".cpp")
+# Headers the build generates for the tests, benchmarks and fuzz targets (where the data
+# folder and the command-line program are), standing with the core fixtures.
+GENERATED = {"test_paths.h": SUPPORT}
 
 
 def is_qt(name: str) -> bool:
@@ -177,7 +180,8 @@ def include_faults(tree: Layered) -> list[str]:
                     faults.append(f"{shown}:{number}: the {layer_text(source)} layer includes "
                                   f"Qt <{name}>")
                 continue
-            target = tree.local_layer(path, name) or unit_of(pathlib.PurePosixPath(name))
+            target = (GENERATED.get(name) or tree.local_layer(path, name)
+                      or unit_of(pathlib.PurePosixPath(name)))
             if not tree.may_include(source, target):
                 faults.append(f"{shown}:{number}: {layer_text(source)} may not include {name} "
                               f"({layer_text(target)})")

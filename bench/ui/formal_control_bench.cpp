@@ -42,6 +42,7 @@
 #include "sample/sample_installation.h"
 #include "step_timing.h"
 #include "support/sample_submission.h"
+#include "test_paths.h"
 
 namespace obrazac {
 namespace {

@@ -9,12 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "sample/sample_installation.h"
 #include "data/codepage.h"
 #include "data/context.h"
+#include "sample/sample_installation.h"
 #include "submission/records.h"
 #include "support/sample_submission.h"
 #include "support/temp_dir.h"
+#include "test_paths.h"
 
 namespace obrazac::testing {
 

@@ -7,6 +7,7 @@
 
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
+#include "test_paths.h"
 
 namespace obrazac {
 namespace {

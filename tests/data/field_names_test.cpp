@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/dictionary.h"
+#include "test_paths.h"
 
 namespace obrazac {
 namespace {

@@ -1,4 +1,5 @@
 #include "register/identifier_checks.h"
+#include "test_paths.h"
 
 #include <gtest/gtest.h>
 

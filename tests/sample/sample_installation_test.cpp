@@ -7,6 +7,7 @@
 #include "register/identifier_checks.h"
 #include "submission/output_files.h"
 #include "support/register_fixture.h"
+#include "test_paths.h"
 
 namespace obrazac {
 namespace {

@@ -9,6 +9,7 @@
 #include "submission/control_number.h"
 #include "support/parameter_record.h"
 #include "support/register_fixture.h"
+#include "test_paths.h"
 
 namespace obrazac::submission {
 namespace {

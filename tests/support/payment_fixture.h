@@ -18,6 +18,7 @@
 #include "data/fixed_width.h"
 #include "sample/sample_installation.h"
 #include "support/temp_dir.h"
+#include "test_paths.h"
 
 namespace obrazac::testing {
 
