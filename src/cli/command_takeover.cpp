@@ -26,13 +26,14 @@ void printSummary(const submission::TakeoverSummary& s, std::ostream& out) {
 int runTakeover(const Invocation& inv) {
   const std::string& file = requireArg(inv, 0, "ulazna datoteka");
   const fs::path input = fs::absolute(file);
-  std::error_code ec;
-  if (!fs::is_regular_file(input, ec) || !std::ifstream(input, std::ios::binary))
-    throw UsageError("ulazna datoteka '" + file + "' se ne može čitati");
 
+  // The header's entries get their verdict first, as in the window, whatever the file is.
   Context ctx(inv.workDir);
   submission::TakeoverHeader header;
   auto entries = headerFromOptions(ctx, inv.args.subspan(1), form::HeaderWindow::Takeover);
+  std::error_code ec;
+  if (!fs::is_regular_file(input, ec) || !std::ifstream(input, std::ios::binary))
+    throw UsageError("ulazna datoteka '" + file + "' se ne može čitati");
   if (!entries.employer.ok()) {
     inv.err << entries.employer.text() << "\n";
     return 1;

@@ -7,6 +7,7 @@
 
 #include "data/codepage.h"
 #include "frame/ui/file_drop.h"
+#include "support/cli_runner.h"
 #include "support/ui/desktop_fixture.h"
 
 namespace obrazac::ui {
@@ -148,6 +149,13 @@ TEST_F(UpdateAplparamTest, SpremiRefusesAnAuthorisedPersonWithoutOneValidIdentif
     EXPECT_EQ(stored("JMBG"), "");  // the defaults of a new installation stay unsaved
     press(form, UpdateAPLPARAM::kPrekini);
     ASSERT_TRUE(waitUntil([&] { return active<UpdateAPLPARAM>() == nullptr; }));
+
+    // The shell's params gives the same verdict on the same entries.
+    const auto cli = obrazac::testing::runCli("--dir '" + dir_.path().string() +
+                                              "' params 'MB01=" + c.mb + "' 'JMBG=" + c.jmbg + "'");
+    EXPECT_EQ(cli.exitCode, 1);
+    EXPECT_EQ(cli.output, std::string(c.message) + "\n") << c.mb << c.jmbg;
+    EXPECT_EQ(stored("JMBG"), "");
   }
 }
 

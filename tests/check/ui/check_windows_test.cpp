@@ -384,10 +384,9 @@ TEST_F(CheckWindows, TheInputCheckShowsItsSummaryAndTheFindingsOfALineTogether) 
   EXPECT_TRUE(list->cellText(0, 2).contains("MBG")) << list->cellText(0, 2).toStdString();
 }
 
-// Still to be mended: the command-line side of this comparison is refused before it reaches
-// the value, so the two verdicts differ for a reason of the test's own; kept disabled until
-// the command line of the comparison is right.
-TEST_F(CheckWindows, DISABLED_TheInputCheckWindowAndTheCommandLineGiveTheSelectionOneVerdict) {
+// The shell gets what the field took: a field takes no more characters than its picture, so
+// "011" typed into the month is "01" there, as a person sees it while typing.
+TEST_F(CheckWindows, TheInputCheckWindowAndTheCommandLineGiveTheSelectionOneVerdict) {
   const fs::path file = dir_.path() / "ulaz" / "place.txt";
   obrazac::testing::writeFile(file, obrazac::testing::paymentFile({obrazac::testing::TestLine()}));
   struct Case {
@@ -416,6 +415,9 @@ TEST_F(CheckWindows, DISABLED_TheInputCheckWindowAndTheCommandLineGiveTheSelecti
     auto* edit = qobject_cast<QLineEdit*>(w->control(c.control));
     testing::enter(edit, c.typed);
     testing::settle();
+    // A number entry shows what it took in its picture ("1" as "01"), the same number.
+    const std::string held = std::string(c.typed).substr(0, edit->maxLength());
+    EXPECT_EQ(edit->text().toInt(), std::stoi(held)) << "kept as typed";
     std::string options = " --employer 1 --type 01";
     for (const auto& [control, option] :
          {std::pair{KontrolaUlaza::kGodina, "--year"}, std::pair{KontrolaUlaza::kMjesec, "--month"},
@@ -423,7 +425,7 @@ TEST_F(CheckWindows, DISABLED_TheInputCheckWindowAndTheCommandLineGiveTheSelecti
       const char* value = "";
       for (const auto& [v, text] : valid)
         if (v == control) value = text;
-      options += std::string(" ") + option + " " + (control == c.control ? c.typed : value);
+      options += std::string(" ") + option + " " + (control == c.control ? held.c_str() : value);
     }
     const auto cli = obrazac::testing::runCli("--dir '" + dir_.path().string() + "' check-input '" +
                                               file.string() + "'" + options);
@@ -431,6 +433,7 @@ TEST_F(CheckWindows, DISABLED_TheInputCheckWindowAndTheCommandLineGiveTheSelecti
     EXPECT_EQ(cli.exitCode == 2, !window.isEmpty()) << c.option << " " << c.typed << cli.output;
     if (!window.isEmpty()) {
       EXPECT_EQ(window.toStdString() + "\n", cli.output) << c.typed;
+      EXPECT_EQ(w->focusedControl(), c.control) << c.typed;
     }
   }
 }

@@ -170,6 +170,24 @@ class RegisterWindowsTest : public DesktopTest {
   }
 };
 
+// The shell's option for an entry of the obligor form.
+const char* obligorOption(int control) {
+  switch (control) {
+    case O::kVrsta:
+      return "--kind";
+    case O::kMB01:
+      return "--mb";
+    case O::kMB02:
+      return "--mb2";
+    case O::kJMBG:
+      return "--jmbg";
+    case O::kRedBroj:
+      return "--number";
+  }
+  ADD_FAILURE() << "no option for control " << control;
+  return "";
+}
+
 TEST_F(RegisterWindowsTest, ObligorSavedOrRefusedByTheWindowsTests) {
   struct Case {
     const char* what;
@@ -232,6 +250,16 @@ TEST_F(RegisterWindowsTest, ObligorSavedOrRefusedByTheWindowsTests) {
     EXPECT_EQ(text(form, O::kNaziv), "Novi obveznik") << "with what was typed";
     EXPECT_EQ(count("POS"), before);
     ASSERT_TRUE(pressToClose(form, O::kPrekini));
+
+    // The shell refuses the same entries with the same words, and stores nothing either.
+    std::string options = " --name 'Novi obveznik' --address 'Vukovarska 2' --contact Ivo";
+    for (const auto& [control, value] : c.typed)
+      options += std::string(" ") + obligorOption(control) + " '" + value + "'";
+    const auto cli =
+        obrazac::testing::runCli("--dir '" + dir_.path().string() + "' obligor add" + options);
+    EXPECT_EQ(cli.exitCode, 1) << cli.output;
+    EXPECT_TRUE(cli.output.starts_with(c.refusal)) << cli.output;
+    EXPECT_EQ(count("POS"), before);
   }
   EXPECT_EQ(list->list()->rowCount(), 3);
 }
@@ -383,10 +411,7 @@ TEST_F(RegisterWindowsTest, EmployeeRowProposedRefusedBySaveTestsAndSaved) {
   EXPECT_EQ(count("RAD"), 2);
 }
 
-// Still to be mended: the command-line side of this comparison is refused before it reaches
-// the value, so the two verdicts differ for a reason of the test's own; kept disabled until
-// the command line of the comparison is right.
-TEST_F(RegisterWindowsTest, DISABLED_TheEmployeeFormAndTheCommandLineGiveAnAmountOneVerdict) {
+TEST_F(RegisterWindowsTest, TheEmployeeFormAndTheCommandLineGiveAnAmountOneVerdict) {
   B* list = openObligors();
   auto* obligor = pressAndWait<O>(list, B::kOtvori);
   ASSERT_NE(obligor, nullptr);
@@ -405,6 +430,9 @@ TEST_F(RegisterWindowsTest, DISABLED_TheEmployeeFormAndTheCommandLineGiveAnAmoun
     EXPECT_EQ(form->focusedControl(), E::kIznos7) << typed;
     EXPECT_EQ(text(form, E::kIznos7), QString::fromUtf8(typed)) << "kept as typed";
   }
+  prompter_.answers = {Answer::No};
+  form->container()->close();
+  settle();
 }
 
 TEST_F(RegisterWindowsTest, KopirajStartsFromTheCopiedRow) {

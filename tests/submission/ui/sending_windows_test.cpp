@@ -238,10 +238,10 @@ TEST_F(SendingFromMonthlyData, EntriesAreRefusedWithTheirMessageAndKeepTheFocus)
   }
 }
 
-// Still to be mended: the command-line side of this comparison is refused before it reaches
-// the value, so the two verdicts differ for a reason of the test's own; kept disabled until
-// the command line of the comparison is right.
-TEST_F(SendingFromMonthlyData, DISABLED_TheWindowsAndTheCommandLineGiveADateOfSendingOneVerdict) {
+// The shell gets what the entry holds: the entry takes no more characters than its picture
+// ("02.10.2025xyz" stops at "02.10.2025" while it is typed). The takeover's shell gives the
+// header's verdict before it looks for its input file.
+TEST_F(SendingFromMonthlyData, TheWindowsAndTheCommandLineGiveADateOfSendingOneVerdict) {
   const char* dates[] = {"02.10.2025",    "2.1.2026", "31.02.2025", "1.1.12345",
                          "02.10.2025xyz", "02.10.25", "+2.10.2025"};
   struct Window {
@@ -257,17 +257,19 @@ TEST_F(SendingFromMonthlyData, DISABLED_TheWindowsAndTheCommandLineGiveADateOfSe
     chooseObligor(w, 0);
     for (const char* typed : dates) {
       prompter_.shown.clear();
-      enter(entry(w, W::kDatumSlanja), typed);
+      QLineEdit* date = entry(w, W::kDatumSlanja);
+      enter(date, typed);
       testing::settle();
+      const std::string held = date->text().toStdString();
+      EXPECT_EQ(held, std::string(typed).substr(0, date->maxLength())) << "kept as typed";
       const QString window = prompter_.texts().join("|");
       const auto cli = obrazac::testing::runCli(
           "--dir " + dir.path().string() + " " + kind.command +
-          " --employer 1 --type 01 --year 2025 --month 01 --from 1 --to 31 --date '" + typed + "'");
+          " --employer 1 --type 01 --year 2025 --month 01 --from 1 --to 31 --date '" + held + "'");
       EXPECT_EQ(window.toStdString(), obrazac::testing::optionRefusal(cli.output, "--date"))
           << kind.command << " " << typed;
       if (window.isEmpty()) continue;
       EXPECT_EQ(w->focusedControl(), W::kDatumSlanja) << typed;
-      EXPECT_EQ(entry(w, W::kDatumSlanja)->text(), QString::fromUtf8(typed)) << "kept as typed";
     }
     press(w, W::kZatvori);
   }
