@@ -97,6 +97,7 @@ TranscriptOutcome writeTranscript(Context& ctx, RunReporter& reporter) {
           reporter.progress(out.findings, total);
       },
       [&](std::int64_t count) { total = count; });
+  if (rc == 0 && total == 0) reporter.progress(0, 0);  // nothing to transcribe: all of it done
   file.close();
   file.open();
   if (error.empty() && rc != 0) error = std::string(storeErrorText(rc));

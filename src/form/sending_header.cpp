@@ -196,6 +196,14 @@ EntryCheck acceptEntry(SendingHeader& h, HeaderField entry, HeaderWindow window)
   return check;
 }
 
+std::vector<HeaderMessage> refusedEntry(const SendingHeader& h, HeaderWindow window) {
+  for (const HeaderField entry :
+       {F::Year, F::Month, F::FirstDay, F::LastDay, F::PaymentYear, F::PaymentMonth})
+    if (EntryCheck check = checkEntry(h, entry, window); !check.ok())
+      return std::move(check.messages);
+  return {};
+}
+
 std::optional<HeaderMessage> takeSendingDate(SendingHeader& header, std::string_view typed) {
   const auto date = readDate(typed);
   if (!date) return HeaderMessage{notADate(typed), F::SendingDate};

@@ -93,6 +93,11 @@ EntryCheck checkEntry(const SendingHeader& header, HeaderField entry,
 EntryCheck acceptEntry(SendingHeader& header, HeaderField entry,
                        HeaderWindow window = HeaderWindow::Sending);
 
+// The entries checked again as when each was left, in screen order: the messages of the first
+// one refused, none when all pass. A run never takes an entry that leaving it refuses.
+std::vector<HeaderMessage> refusedEntry(const SendingHeader& header,
+                                        HeaderWindow window = HeaderWindow::Sending);
+
 // "Datum slanja" as typed (UTF-8): the date it names becomes the header's date of sending; a text
 // that names no date leaves the header as it was and gives the message that refuses it, the same
 // for the window and the command line.

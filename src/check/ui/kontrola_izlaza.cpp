@@ -236,7 +236,7 @@ void KontrolaIzlaza::startTranscript() {
   setRunning(true);
   run_->disconnect(this, nullptr);
   connect(run_, &BackgroundRun::progress, progress, [progress](qint64 done, qint64 total) {
-    if (total > 0) progress->setPercent(static_cast<int>(done * 100 / total));
+    progress->setPercent(total > 0 ? static_cast<int>(done * 100 / total) : 100);
   });
   connect(run_, &BackgroundRun::finished, this, [this](const QStringList& messages) {
     setRunning(false);

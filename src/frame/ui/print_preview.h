@@ -45,6 +45,8 @@ class PrintPreview final : public QDialog {
   // What to print once the preview has closed: the pages the page list keeps after a Print,
   // nothing after an Exit.
   prints::Pages printedPages() const;
+  // The pages shown.
+  const prints::Pages& pages() const { return pages_; }
 
   const PreviewLayout& pageLayout() const { return layout_; }
   PageCanvas* canvas() const { return canvas_; }

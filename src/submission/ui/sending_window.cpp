@@ -346,6 +346,11 @@ std::optional<form::SendingHeader> SendingWindow::chosenHeader() {
   header_.job =
       job_ == cp1250(kAddToFile) ? form::CollectiveJob::AddToFile : form::CollectiveJob::NewFile;
   sendingState().printFlag = printFlag_.empty() ? 'D' : printFlag_[0];
+  if (const auto refused = form::refusedEntry(header_, kind_); !refused.empty()) {
+    for (const auto& m : refused) desktop().prompter.message(fromUtf8(m.text));
+    focusEntry(refused.front().field);
+    return std::nullopt;
+  }
   if (!takeSendingDate()) return std::nullopt;
   return header_;
 }

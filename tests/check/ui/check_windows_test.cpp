@@ -215,10 +215,15 @@ TEST_F(CheckWindows, AFileWithoutFindingsHasNothingToReportOrTranscribe) {
   prompter_.shown.clear();
   // The progress window stands from the click until the run's end reaches the window.
   qobject_cast<QAbstractButton*>(w->control(KontrolaIzlaza::kPrijepis))->click();
-  ASSERT_NE(w->transcriptProgress(), nullptr);
-  EXPECT_EQ(w->transcriptProgress()->text()->text(), "Processing Records");
-  EXPECT_EQ(w->transcriptProgress()->percentText()->text(), "0% Completed");
+  ProgressWindow* progress = w->transcriptProgress();
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->text()->text(), "Processing Records");
+  // Nothing to transcribe is the whole of the work done: the progress ends at its end.
+  QList<int> percents;
+  QObject::connect(progress->bar(), &QProgressBar::valueChanged,
+                   [&](int value) { percents << value; });
   ASSERT_TRUE(waitUntil([&] { return !w->running() && w->transcriptProgress() == nullptr; }));
+  EXPECT_EQ(percents, QList<int>{100});
   settle();
   ASSERT_FALSE(prompter_.shown.empty());
   EXPECT_EQ(prompter_.texts().front(), "There are no records available to process.");
@@ -253,12 +258,26 @@ TEST_F(CheckWindows, ThePrintsOfTheFileAndOfItsFindingsReachThePreview) {
   KontrolaIzlaza* w = openFormalControl(writeFile("F4.TXT", obrazac::testing::joined(lines)));
   ASSERT_NE(w, nullptr);
   control(w);
-  for (int button : {KontrolaIzlaza::kIspisA, KontrolaIzlaza::kIspisB, KontrolaIzlaza::kIzvjesce}) {
+  // Each print shows what it is for: page A the obligor of the file, page B its rows with their
+  // Croatian letters, the report the warning found.
+  const struct {
+    int button;
+    std::vector<std::string> shown;
+  } prints[] = {
+      {KontrolaIzlaza::kIspisA, {"PRIMJER d.o.o. Čakovec", "Ilica 1"}},
+      {KontrolaIzlaza::kIspisB, {"HORVAT MARKO", "KOVAČEVIĆ ANA"}},
+      {KontrolaIzlaza::kIzvjesce, {"RS0OFOR", "Pogrešna oznaka formata"}},
+  };
+  for (const auto& [button, shown] : prints) {
     press(w, button);
     PrintPreview* preview = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (preview = w->findChild<PrintPreview*>()) != nullptr; }))
         << button << " " << prompter_.texts().join("\n").toStdString();
-    EXPECT_GE(preview->pageLayout().pages(), 1) << button;
+    std::string all;
+    for (const auto& page : preview->pages())
+      for (const auto* t : page.texts()) all += t->text + "|";
+    for (const auto& text : shown)
+      EXPECT_NE(all.find(text), std::string::npos) << text << ": " << all;
     preview->exitWithoutPrinting();
     ASSERT_TRUE(waitUntil([&] { return w->findChild<PrintPreview*>() == nullptr; })) << button;
   }

@@ -229,12 +229,22 @@ TEST_F(SendingFromMonthlyData, EntriesAreRefusedWithTheirMessageAndKeepTheFocus)
   for (const Case& c : cases) {
     prompter_.shown.clear();
     enter(entry(w, W::kVrstaUplate), c.paymentType);
+    enter(entry(w, W::kGodina), "2025");
     enter(entry(w, W::kMjesec), "01");
+    enter(entry(w, W::kDoDana), "31");
     prompter_.shown.clear();
     enter(entry(w, c.control), c.value);
     testing::settle();
     EXPECT_EQ(prompter_.texts(), QStringList{QString::fromUtf8(c.message)}) << c.value;
     EXPECT_EQ(w->focusedControl(), c.control) << c.value;
+
+    // "Obrada" over the refused entry gives the same refusal and makes no file.
+    prompter_.shown.clear();
+    press(w, W::kObrada);
+    ASSERT_TRUE(waitUntil([w] { return !w->busy(); }));
+    EXPECT_EQ(prompter_.texts(), QStringList{QString::fromUtf8(c.message)}) << c.value;
+    EXPECT_EQ(w->focusedControl(), c.control) << c.value;
+    EXPECT_TRUE(fs::is_empty(dir.path() / "izlaz")) << c.value;
   }
 }
 
