@@ -1,5 +1,6 @@
 #include "submission/month_sending.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data/codepage.h"
@@ -148,7 +149,11 @@ std::vector<std::string> monthSummary(const MonthOutcome& outcome) {
     ++made;
     line += ": obrazac " + utf8FromCp1250(o.identifier) + ", redaka " + std::to_string(o.rows) +
             ", osiguranika " + std::to_string(o.insured) + ", iznosi 7-11:";
-    for (const Decimal& amount : o.amounts) line += " " + amount.toString(2);
+    for (const Decimal& amount : o.amounts) {
+      std::string shown = amount.toString(2);
+      std::replace(shown.begin(), shown.end(), '.', ',');  // the decimal comma of the forms
+      line += " " + shown;
+    }
     lines.push_back(line + ", datoteka " + o.file.filename().string());
   }
   if (outcome.collective) {

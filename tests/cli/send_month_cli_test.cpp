@@ -33,6 +33,9 @@ TEST_F(SendMonthCli, TheSampleMonthGoesIntoOneCollectiveFile) {
   for (const char* obligor : {"Obveznik 1 ", "Obveznik 2 ", "Obveznik 3 "})
     EXPECT_NE(r.out.find(obligor), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(", redaka "), std::string::npos) << r.out;
+  // The amounts of the sample's first form, with the forms' decimal comma.
+  EXPECT_NE(r.out.find("iznosi 7-11: 5950,00 5950,00 997,50 192,50 4046,00,"), std::string::npos)
+      << r.out;
   EXPECT_NE(r.out.find("Zbirna datoteka: " + output("VELOR.RM0").string() + " (obrazaca: 3)"),
             std::string::npos)
       << r.out;

@@ -45,8 +45,10 @@
 #include "register/ui/update_new_zaposleni.h"
 #include "sample/sample_form_rows.h"
 #include "sample/sample_installation.h"
+#include "submission/ui/browse_arhiva.h"
 #include "submission/ui/browse_tbobrazaca.h"
 #include "submission/ui/copy_dialog.h"
+#include "submission/ui/month_summary.h"
 #include "submission/ui/new_cit_obrazac_a.h"
 #include "submission/ui/new_form_obrazac.h"
 #include "submission/ui/new_preuzmi_podatke.h"
@@ -264,6 +266,22 @@ bool shootSending(MainFrame& frame, const QString& outDir) {
     qobject_cast<QAbstractButton*>(copy->control(CopyDialog::kOdustani))->click();
   settle(300);
   ok = save(frame, outDir, "new_form_obrazac") && ok;
+
+  // The whole month from the same header: every obligor's form together, then its summary.
+  qobject_cast<QAbstractButton*>(send->control(SendingWindow::kCijeliMjesec))->click();
+  clock.restart();
+  while ((send->busy() || !dynamic_cast<MonthSummary*>(frame.activeWindow())) &&
+         clock.elapsed() < 20000)
+    settle(50);
+  place(frame, 40, 40);
+  ok = save(frame, outDir, "month_summary") && ok;
+  closeAll(frame);
+
+  // The archive now holds the files of both runs.
+  auto* archive = frame.start(factoryOf<BrowseArhiva>());
+  settle(300);
+  archive->container()->move(10, 10);
+  ok = save(frame, outDir, "browse_arhiva") && ok;
   closeAll(frame);
 
   frame.resize(1040, 760);  // the takeover window has one button more

@@ -50,19 +50,24 @@ constexpr ControlDescription kControls[] = {
      .y = 90,
      .width = 56,
      .height = 14},
+    {.kind = K::Display,
+     .id = W::kKopijeNaslov,
+     .prompt = "Sigurnosne kopije tablica (prije uvoza ili preuzimanja):",
+     .x = 7,
+     .y = 58},
     {.kind = K::List,
      .id = W::kKopije,
      .prompt = "Sigurnosne kopije",
      .tip = "Tablice kakve su bile prije uvoza ili preuzimanja",
      .x = 7,
-     .y = 66,
+     .y = 68,
      .width = 240,
      .height = 14},
     {.kind = K::Button,
      .id = W::kVratiKopiju,
      .prompt = "&Vrati kopiju",
      .x = 254,
-     .y = 66,
+     .y = 68,
      .width = 60,
      .height = 14},
 };
@@ -76,6 +81,7 @@ ImportDatoteka::ImportDatoteka(Desktop& desktop, std::shared_ptr<ProcedureThread
   setResizable(false);
   setDialogSize(321, 112);
   backups_ = new QComboBox(this);
+  backups_->setPlaceholderText("nema sigurnosnih kopija");
   describe(kControls, {{kKopije, backups_}});
   fillBackups();
 }

@@ -26,6 +26,7 @@ class ImportDatoteka final : public ProcedureWindow {
     kOdustani = 6,
     kKopije = 7,
     kVratiKopiju = 8,
+    kKopijeNaslov = 9,
   };
 
   ImportDatoteka(Desktop& desktop, std::shared_ptr<ProcedureThread> thread);
