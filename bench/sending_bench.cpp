@@ -107,7 +107,7 @@ void BM_SendingOfOneObligor(benchmark::State& state) {
   header.obligorKind = "01";
   for (auto _ : state) {
     form::SendingHeader h = header;
-    const auto out = submission::runSending(ctx, h, reporter);
+    const auto out = submission::runSending(ctx, h, SystemClock(), reporter);
     if (!out.status.ok()) {
       state.SkipWithError(("run failed: " + out.status.text()).c_str());
       break;

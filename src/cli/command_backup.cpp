@@ -40,7 +40,7 @@ int restore(const Invocation& inv) {
   }
   if (id.empty()) throw UsageError("nedostaje ID sigurnosne kopije");
   TerminalReporter reporter(inv.err, inv.in, yes);
-  return restoreBackup(inv.workDir, id, reporter) == TransferOutcome::Done ? 0 : 1;
+  return restoreBackup(inv.workDir, id, SystemClock(), reporter) == TransferOutcome::Done ? 0 : 1;
 }
 
 }  // namespace

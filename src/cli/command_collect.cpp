@@ -14,7 +14,7 @@ int runCollect(const Invocation& inv) {
   const Date sent = o.count("--date") ? parseDate(o.at("--date"), "--date") : clock.today();
   Context ctx(inv.workDir);
   CliReporter reporter(inv.err, CliReporter::Status::Shown);
-  const auto outcome = submission::runCollectiveAssembly(ctx, sent, reporter);
+  const auto outcome = submission::runCollectiveAssembly(ctx, sent, SystemClock(), reporter);
   if (!outcome.status.ok()) return 1;
   inv.out << "Zbirna datoteka: " << outcome.file.string() << " (obrazaca: " << outcome.forms
           << ")\n"

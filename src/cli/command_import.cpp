@@ -20,7 +20,7 @@ int runImport(const Invocation& inv) {
   }
   if (source.empty()) throw UsageError("nedostaje ulazni pretinac");
   TerminalReporter reporter(inv.err, inv.in, yes);
-  return importData(inv.workDir, source, reporter) == TransferOutcome::Done ? 0 : 1;
+  return importData(inv.workDir, source, SystemClock(), reporter) == TransferOutcome::Done ? 0 : 1;
 }
 
 }  // namespace obrazac::cli

@@ -22,7 +22,7 @@ int runSend(const Invocation& inv) {
   if (!entries.messages.empty()) return 1;
 
   CliReporter reporter(inv.err, CliReporter::Status::Shown);
-  const auto outcome = submission::runSending(ctx, entries.header, reporter);
+  const auto outcome = submission::runSending(ctx, entries.header, SystemClock(), reporter);
   if (!outcome.status.ok()) return 1;
   inv.out << "Datoteka: " << outcome.outputFile.string() << "\n"
           << "Kontrolni broj: " << submission::groupedControlNumber(outcome.controlNumber) << "\n";

@@ -41,7 +41,7 @@ int runSendMonth(const Invocation& inv) {
 
   Context ctx(inv.workDir);
   CliReporter reporter(inv.err);
-  const auto outcome = submission::runMonthSending(ctx, request, reporter);
+  const auto outcome = submission::runMonthSending(ctx, request, SystemClock(), reporter);
   for (const auto& line : submission::monthSummary(outcome)) inv.out << line << "\n";
   return outcome.allDone() ? 0 : 1;
 }

@@ -9,7 +9,10 @@ namespace obrazac::cli {
 int runTakeoverPrevious(const Invocation& inv) {
   requireArgCount(inv, 1, 1);
   TerminalReporter reporter(inv.err, inv.in);
-  return takeOverPreviousYear(inv.workDir, inv.args[0], reporter) == TransferOutcome::Done ? 0 : 1;
+  return takeOverPreviousYear(inv.workDir, inv.args[0], SystemClock(), reporter) ==
+                 TransferOutcome::Done
+             ? 0
+             : 1;
 }
 
 }  // namespace obrazac::cli

@@ -30,8 +30,8 @@ struct Listed {
 
 class Assembly {
  public:
-  Assembly(Context& ctx, Date sent, RunReporter& reporter)
-      : ctx_(ctx), sent_(sent), reporter_(reporter) {}
+  Assembly(Context& ctx, Date sent, const Clock& clock, RunReporter& reporter)
+      : ctx_(ctx), sent_(sent), clock_(clock), reporter_(reporter) {}
 
   CollectiveOutcome execute() {
     run();
@@ -53,6 +53,7 @@ class Assembly {
 
   Context& ctx_;
   Date sent_;
+  const Clock& clock_;
   RunReporter& reporter_;
   std::vector<Listed> listed_;
   CollectiveOutcome out_;
@@ -64,7 +65,7 @@ void Assembly::run() {
   const Record apl = ctx_.table("APL").record();
   const fs::path folder = outputFolder(apl.text(apl.index("IZLAZDIR")), ctx_.workDir());
   // The control number goes onto page A of every listed form together with the new file.
-  RunGuard guard(ctx_, reporter_);
+  RunGuard guard(ctx_, reporter_, clock_);
   if (!guard.begin({"A"}, folder)) {
     out_.status = guard.refusal();
     return;
@@ -216,8 +217,9 @@ ArchiveEntry Assembly::archiveEntry(const fs::path& file, const std::string& dig
 
 }  // namespace
 
-CollectiveOutcome runCollectiveAssembly(Context& ctx, Date sendingDate, RunReporter& reporter) {
-  return Assembly(ctx, sendingDate, reporter).execute();
+CollectiveOutcome runCollectiveAssembly(Context& ctx, Date sendingDate, const Clock& clock,
+                                        RunReporter& reporter) {
+  return Assembly(ctx, sendingDate, clock, reporter).execute();
 }
 
 }  // namespace obrazac::submission

@@ -25,6 +25,7 @@ struct CollectiveOutcome {
   int forms = 0;               // type 3 records joined
 };
 
-CollectiveOutcome runCollectiveAssembly(Context& ctx, Date sendingDate, RunReporter& reporter);
+CollectiveOutcome runCollectiveAssembly(Context& ctx, Date sendingDate, const Clock& clock,
+                                        RunReporter& reporter);
 
 }  // namespace obrazac::submission

@@ -101,7 +101,8 @@ bool MonthOutcome::allDone() const {
   return !collective || collective->status.ok();
 }
 
-MonthOutcome runMonthSending(Context& ctx, const MonthRequest& request, RunReporter& reporter) {
+MonthOutcome runMonthSending(Context& ctx, const MonthRequest& request, const Clock& clock,
+                             RunReporter& reporter) {
   MonthOutcome out;
   if (out.status = readRegister(ctx, out.obligors); !out.status.ok()) {
     reporter.message(out.status.text());
@@ -122,7 +123,7 @@ MonthOutcome runMonthSending(Context& ctx, const MonthRequest& request, RunRepor
       o.status = Status::refused(*refusal);
       continue;
     }
-    const SendingOutcome sent = runSending(ctx, h, runs);
+    const SendingOutcome sent = runSending(ctx, h, clock, runs);
     o.status = sent.status;
     if (!sent.status.ok()) continue;
     job = h.job;
@@ -131,7 +132,7 @@ MonthOutcome runMonthSending(Context& ctx, const MonthRequest& request, RunRepor
     ++made;
   }
   if (!request.separate && made > 0)
-    out.collective = runCollectiveAssembly(ctx, request.sent, runs);
+    out.collective = runCollectiveAssembly(ctx, request.sent, clock, runs);
   return out;
 }
 

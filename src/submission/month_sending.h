@@ -51,7 +51,8 @@ struct MonthOutcome {
   bool allDone() const;
 };
 
-MonthOutcome runMonthSending(Context& ctx, const MonthRequest& request, RunReporter& reporter);
+MonthOutcome runMonthSending(Context& ctx, const MonthRequest& request, const Clock& clock,
+                             RunReporter& reporter);
 
 // The summary of a month's run, line by line (UTF-8), as the command line and the window show it.
 std::vector<std::string> monthSummary(const MonthOutcome& outcome);

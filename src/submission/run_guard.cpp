@@ -19,8 +19,8 @@ constexpr std::uintmax_t kMargin = 1 << 20;
 
 }  // namespace
 
-RunGuard::RunGuard(Context& ctx, RunReporter& reporter)
-    : ctx_(ctx), reporter_(reporter), swap_(ctx.workDir()) {}
+RunGuard::RunGuard(Context& ctx, RunReporter& reporter, const Clock& clock)
+    : ctx_(ctx), reporter_(reporter), clock_(clock), swap_(ctx.workDir()) {}
 
 RunGuard::~RunGuard() {
   if (!begun_) return;
@@ -100,8 +100,7 @@ std::string RunGuard::archive(ArchiveEntry entry, const fs::path& made) {
     if (const std::string why = swap_.keep(t.file()); !why.empty()) return why;
     kept_.emplace_back(prefix);
   }
-  const SystemClock clock;
-  if (std::string why = addArchiveEntry(ctx_, entry, made, clock); !why.empty()) return why;
+  if (std::string why = addArchiveEntry(ctx_, entry, made, clock_); !why.empty()) return why;
   const fs::path copy = archivedCopyOf(ctx_.workDir(), entry);
   std::error_code ec;
   fs::create_directories(copy.parent_path(), ec);

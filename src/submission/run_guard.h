@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/context.h"
+#include "data/date.h"
 #include "data/folder_swap.h"
 #include "data/share_lock.h"
 #include "data/status.h"
@@ -23,7 +24,8 @@ namespace obrazac::submission {
 
 class RunGuard {
  public:
-  RunGuard(Context& ctx, RunReporter& reporter);
+  // The clock stamps the archive's rows with the time their file was made.
+  RunGuard(Context& ctx, RunReporter& reporter, const Clock& clock);
   // Without a commit, puts the kept tables back (closed in the run's context meanwhile) and
   // removes the new output file.
   ~RunGuard();
@@ -57,6 +59,7 @@ class RunGuard {
 
   Context& ctx_;
   RunReporter& reporter_;
+  const Clock& clock_;
   ShareLock runLock_;
   FolderSwap swap_;
   std::vector<std::string> kept_;  // prefixes of the kept tables

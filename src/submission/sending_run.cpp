@@ -10,7 +10,8 @@ namespace obrazac::submission {
 // Why a run that found no monthly data for the form stops.
 constexpr const char* kNoRows = "Obrada prekinuta. Preuzeto 0 redaka";
 
-SendingOutcome runSending(Context& ctx, form::SendingHeader& header, RunReporter& reporter) {
+SendingOutcome runSending(Context& ctx, form::SendingHeader& header, const Clock& clock,
+                          RunReporter& reporter) {
   SendingOutcome out;
   // The header checks, the authorised person first; they read the parameters and the obligor.
   const auto check = form::checkProcessing(ctx, header);
@@ -31,7 +32,7 @@ SendingOutcome runSending(Context& ctx, form::SendingHeader& header, RunReporter
   out.collectiveFile = files.collective;
 
   // The run changes page B, page A, the obligor's form number and the list, all or nothing.
-  RunGuard guard(ctx, reporter);
+  RunGuard guard(ctx, reporter, clock);
   if (!guard.begin({"OSI", "A", "POS", "TBT"}, files.output.parent_path())) {
     out.status = guard.refusal();
     return out;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "data/context.h"
+#include "data/date.h"
 #include "form/sending_header.h"
 #include "frame/run_reporter.h"
 #include "submission/finish_submission.h"
@@ -18,6 +19,7 @@ namespace obrazac::submission {
 // Runs the whole processing of the header's obligor. The run works in the context's working
 // folder; after a successful collective run with job "Novi file" the header's job becomes
 // "Dodaj u file", so the obligors processed next join the same list.
-SendingOutcome runSending(Context& ctx, form::SendingHeader& header, RunReporter& reporter);
+SendingOutcome runSending(Context& ctx, form::SendingHeader& header, const Clock& clock,
+                          RunReporter& reporter);
 
 }  // namespace obrazac::submission

@@ -122,7 +122,7 @@ void Takeover::run() {
 
   // The run changes page B, page A, the obligor's form number and the list, all or nothing; the
   // findings stay for review whatever happens.
-  RunGuard guard(ctx_, reporter_);
+  RunGuard guard(ctx_, reporter_, clock_);
   if (!guard.begin({"OSI", "A", "POS", "TBT"}, files.output.parent_path()))
     return stop(guard.refusal());
 

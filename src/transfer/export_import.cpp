@@ -69,7 +69,8 @@ TransferOutcome exportData(const fs::path& workDir, const fs::path& target, RunR
   return TransferOutcome::Done;
 }
 
-TransferOutcome importData(const fs::path& workDir, const fs::path& source, RunReporter& reporter) {
+TransferOutcome importData(const fs::path& workDir, const fs::path& source, const Clock& clock,
+                           RunReporter& reporter) {
   constexpr std::string_view kFailed = "Greška kod importa podataka !";
   auto fail = [&](const CopyFailure& f) {
     reporter.message(failureText(kFailed, f));
@@ -99,7 +100,7 @@ TransferOutcome importData(const fs::path& workDir, const fs::path& source, RunR
 
     WorkingTablesLock lock;
     if (auto f = lock.acquire(workDir, names)) return fail(*f);
-    if (auto f = backUpTables(workDir, names, "import", SystemClock())) return fail(*f);
+    if (auto f = backUpTables(workDir, names, "import", clock)) return fail(*f);
     StagedFolder staged(workDir);
     if (auto f = staged.create()) return fail(*f);
     for (const auto& [name, from] : byWorkingName) {

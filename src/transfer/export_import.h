@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "data/date.h"
 #include "frame/run_reporter.h"
 
 namespace obrazac {
@@ -25,6 +26,7 @@ TransferOutcome exportData(const std::filesystem::path& workDir,
 // A source without the obligors' table is refused before the question. The tables being replaced
 // must not be open anywhere in the program while they are swapped.
 TransferOutcome importData(const std::filesystem::path& workDir,
-                           const std::filesystem::path& source, RunReporter& reporter);
+                           const std::filesystem::path& source, const Clock& clock,
+                           RunReporter& reporter);
 
 }  // namespace obrazac

@@ -103,7 +103,7 @@ bool convertEmployees(const fs::path& oldCopy, const fs::path& staged, RunReport
 }  // namespace
 
 TransferOutcome takeOverPreviousYear(const fs::path& workDir, const fs::path& oldDir,
-                                     RunReporter& reporter) {
+                                     const Clock& clock, RunReporter& reporter) {
   auto fail = [&](const CopyFailure& f) {
     reporter.message(failureText(f));
     return TransferOutcome::Failed;
@@ -122,7 +122,7 @@ TransferOutcome takeOverPreviousYear(const fs::path& workDir, const fs::path& ol
   if (ec) return fail({workDir, ec.message()});
   WorkingTablesLock lock;
   if (auto f = lock.acquire(workDir, {kObligors, kEmployees})) return fail(*f);
-  if (auto f = backUpTables(workDir, {kObligors, kEmployees}, "takeover-previous", SystemClock()))
+  if (auto f = backUpTables(workDir, {kObligors, kEmployees}, "takeover-previous", clock))
     return fail(*f);
   StagedFolder staged(workDir);
   if (auto f = staged.create()) return fail(*f);

@@ -18,6 +18,7 @@
 namespace obrazac {
 
 TransferOutcome takeOverPreviousYear(const std::filesystem::path& workDir,
-                                     const std::filesystem::path& oldDir, RunReporter& reporter);
+                                     const std::filesystem::path& oldDir, const Clock& clock,
+                                     RunReporter& reporter);
 
 }  // namespace obrazac

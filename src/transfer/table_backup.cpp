@@ -137,7 +137,8 @@ std::vector<TableBackup> listBackups(const fs::path& workDir) {
   return list;
 }
 
-TransferOutcome restoreBackup(const fs::path& workDir, std::string_view id, RunReporter& reporter) {
+TransferOutcome restoreBackup(const fs::path& workDir, std::string_view id, const Clock& clock,
+                              RunReporter& reporter) {
   constexpr std::string_view kFailed = "Greška kod vraćanja sigurnosne kopije !";
   auto fail = [&](const CopyFailure& f) {
     reporter.message(std::string(kFailed) + " " + f.file.string() + ": " + f.reason);
@@ -156,7 +157,6 @@ TransferOutcome restoreBackup(const fs::path& workDir, std::string_view id, RunR
 
   WorkingTablesLock lock;
   if (auto f = lock.acquire(workDir, backup->tables)) return fail(*f);
-  const SystemClock clock;
   if (auto f = backUpTables(workDir, backup->tables, "restore", clock, backup->id)) return fail(*f);
   StagedFolder staged(workDir);
   if (auto f = staged.create()) return fail(*f);

@@ -45,6 +45,6 @@ std::vector<TableBackup> listBackups(const std::filesystem::path& workDir);
 // Puts the tables of a backup back, after the user confirms, all or nothing; the tables being
 // replaced are backed up first. The tables must not be open anywhere in the program.
 TransferOutcome restoreBackup(const std::filesystem::path& workDir, std::string_view id,
-                              RunReporter& reporter);
+                              const Clock& clock, RunReporter& reporter);
 
 }  // namespace obrazac

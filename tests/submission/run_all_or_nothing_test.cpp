@@ -40,13 +40,13 @@ bool send(const fs::path& dir, int obligor, Date sent,
     h.job = *job;
   }
   if (!form::chooseEmployer(ctx, h).ok()) return false;
-  return runSending(ctx, h, reporter).status.ok();
+  return runSending(ctx, h, SystemClock(), reporter).status.ok();
 }
 
 bool assemble(const fs::path& dir, Date sent) {
   Context ctx(dir);
   RecordingReporter reporter;
-  return runCollectiveAssembly(ctx, sent, reporter).status.ok();
+  return runCollectiveAssembly(ctx, sent, SystemClock(), reporter).status.ok();
 }
 
 void execSql(const fs::path& file, const std::string& sql) {
@@ -119,7 +119,8 @@ TEST_F(AllOrNothing, AFailedReadOrWriteFailsTheRunAndChangesNothing) {
     h.sendingDate = kLater;
     h.method = form::SendingMethod::Collective;
     h.job = form::CollectiveJob::AddToFile;
-    return form::chooseEmployer(ctx, h).ok() && runSending(ctx, h, reporter).status.ok();
+    return form::chooseEmployer(ctx, h).ok() &&
+           runSending(ctx, h, SystemClock(), reporter).status.ok();
   };
   const Case cases[] = {
       {"an employee table another program holds",
@@ -136,7 +137,7 @@ TEST_F(AllOrNothing, AFailedReadOrWriteFailsTheRunAndChangesNothing) {
        [](Context& other) { breakRowsOf(other.table("TBT").file(), "TBTMPDAT"); },
        [](const fs::path& dir, RecordingReporter& reporter) {
          Context ctx(dir);
-         return runCollectiveAssembly(ctx, kLater, reporter).status.ok();
+         return runCollectiveAssembly(ctx, kLater, SystemClock(), reporter).status.ok();
        },
        "(popis obrađenih obveznika TBTMPDAT.DAT)"},
   };
@@ -206,17 +207,18 @@ TEST_F(AllOrNothing, ASecondRunAtOnceIsRefusedAndChangesNothing) {
   sendCollectively();
   Context first(before_);
   RecordingReporter firstReporter;
-  RunGuard working(first, firstReporter);
+  const SystemClock clock;
+  RunGuard working(first, firstReporter, clock);
   ASSERT_TRUE(working.begin({"A"}, before_ / "izlaz"));
   const auto before = stateOf(before_);
 
   const std::string refusal = "Greška 5 (Access Denied): tablicu TBVELOR drži druga obrada";
   Context second(before_);
   RecordingReporter reporter;
-  EXPECT_FALSE(runCollectiveAssembly(second, kLater, reporter).status.ok());
+  EXPECT_FALSE(runCollectiveAssembly(second, kLater, SystemClock(), reporter).status.ok());
   form::SendingHeader h = sampleMonthHeader(1);
   ASSERT_TRUE(form::chooseEmployer(second, h).ok());
-  EXPECT_FALSE(runSending(second, h, reporter).status.ok());
+  EXPECT_FALSE(runSending(second, h, SystemClock(), reporter).status.ok());
   EXPECT_EQ(reporter.messages, (std::vector<std::string>{refusal, refusal}));
   second.closeAll();
   EXPECT_TRUE(stateOf(before_) == before);
@@ -252,8 +254,8 @@ TEST_F(AllOrNothing, AnOutputFolderThatCannotTakeTheFileRefusesTheRun) {
     RecordingReporter reporter;
     form::SendingHeader h = sampleMonthHeader(1);
     ASSERT_TRUE(form::chooseEmployer(ctx, h).ok());
-    EXPECT_FALSE(runSending(ctx, h, reporter).status.ok()) << c.folder;
-    EXPECT_FALSE(runCollectiveAssembly(ctx, kLater, reporter).status.ok());
+    EXPECT_FALSE(runSending(ctx, h, SystemClock(), reporter).status.ok()) << c.folder;
+    EXPECT_FALSE(runCollectiveAssembly(ctx, kLater, SystemClock(), reporter).status.ok());
     EXPECT_EQ(reporter.messages, (std::vector<std::string>{c.message, c.message}));
     ctx.closeAll();
     EXPECT_TRUE(stateOf(before_) == before) << c.folder;

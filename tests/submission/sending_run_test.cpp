@@ -50,7 +50,9 @@ class SendingRun : public ::testing::Test, protected RegisterFixture {
     addParameters();
     addObligor(1);
   }
-  SendingOutcome send(form::SendingHeader& h) { return runSending(ctx, h, reporter); }
+  SendingOutcome send(form::SendingHeader& h) {
+    return runSending(ctx, h, SystemClock(), reporter);
+  }
   SendingOutcome send() {
     auto h = header();
     return send(h);
@@ -193,7 +195,8 @@ TEST_F(SendingRun, ACollectiveSendingTwiceOfOneFormKeepsOneRowInTheList) {
 }
 
 TEST_F(SendingRun, CollectiveAssemblyOfAnEmptyListProducesNothing) {
-  const auto out = runCollectiveAssembly(ctx, Date::fromParts(2, 10, 2025), reporter);
+  const auto out =
+      runCollectiveAssembly(ctx, Date::fromParts(2, 10, 2025), SystemClock(), reporter);
   EXPECT_FALSE(out.status.ok());
   EXPECT_EQ(reporter.messages,
             (std::vector<std::string>{"Greška pri kreiranju jedinstvenog HASH broja"}));
@@ -205,7 +208,8 @@ TEST_F(SendingRun, CollectiveAssemblyStopsOnAListedFileThatIsGone) {
   ASSERT_TRUE(send().status.ok());
   const std::string single = fieldOf(pageA("001500101"), "KONZNAK");
   fs::remove(output());
-  const auto out = runCollectiveAssembly(ctx, Date::fromParts(2, 10, 2025), reporter);
+  const auto out =
+      runCollectiveAssembly(ctx, Date::fromParts(2, 10, 2025), SystemClock(), reporter);
   EXPECT_FALSE(out.status.ok());
   ASSERT_EQ(reporter.messages.size(), 1u);
   EXPECT_NE(reporter.messages[0].find("F0015001.TXT"), std::string::npos);
@@ -227,12 +231,12 @@ TEST(CollectiveSending, ThreeObligorsInOneFileWithOneControlNumber) {
   for (const int obligor : {1, 2, 3}) {
     h.employer = obligor;
     ASSERT_TRUE(form::chooseEmployer(f.ctx, h).ok());
-    const auto out = runSending(f.ctx, h, reporter);
+    const auto out = runSending(f.ctx, h, SystemClock(), reporter);
     ASSERT_TRUE(out.status.ok()) << ::testing::PrintToString(reporter.messages);
   }
   EXPECT_EQ(f.count("TBT"), 3);
 
-  const auto out = runCollectiveAssembly(f.ctx, h.sendingDate, reporter);
+  const auto out = runCollectiveAssembly(f.ctx, h.sendingDate, SystemClock(), reporter);
   ASSERT_TRUE(out.status.ok()) << ::testing::PrintToString(reporter.messages);
   const fs::path file = f.dir / "izlaz" / "VELOR.RM0";
   EXPECT_EQ(out.file, file);
@@ -260,7 +264,7 @@ TEST(CollectiveSending, ThreeObligorsInOneFileWithOneControlNumber) {
   h.method = form::SendingMethod::Single;
   h.employer = 2;
   ASSERT_TRUE(form::chooseEmployer(f.ctx, h).ok());
-  ASSERT_TRUE(runSending(f.ctx, h, reporter).status.ok());
+  ASSERT_TRUE(runSending(f.ctx, h, SystemClock(), reporter).status.ok());
   EXPECT_EQ(f.count("TBT"), 1);
 }
 

@@ -76,7 +76,7 @@ TEST_F(ExportImport, ExportThenImportIntoAFreshFolderGivesTheSameTables) {
   fs::rename(backup / "TBPOSLOD.DAT", backup / "tbposlod.dat");
   const fs::path fresh = root_ / "novo računalo";
   RecordingReporter imported({Answer::Yes});
-  ASSERT_EQ(importData(fresh, backup, imported), TransferOutcome::Done);
+  ASSERT_EQ(importData(fresh, backup, SystemClock(), imported), TransferOutcome::Done);
   EXPECT_EQ(imported.questions, std::vector<std::string>{kQuestion});
   EXPECT_EQ(imported.messages, std::vector<std::string>{"Podaci su importirani !"});
 
@@ -118,7 +118,8 @@ TEST_F(ExportImport, ImportFromAFolderWithoutObligorsIsRefusedBeforeTheQuestion)
   const auto before = folderContentsBesideBackups(work_);
   for (const fs::path& source : {noObligors, root_ / "nema je", fs::path()}) {
     RecordingReporter reporter({Answer::Yes});
-    EXPECT_EQ(importData(work_, source, reporter), TransferOutcome::Failed) << source;
+    EXPECT_EQ(importData(work_, source, SystemClock(), reporter), TransferOutcome::Failed)
+        << source;
     EXPECT_TRUE(reporter.questions.empty());
     EXPECT_EQ(reporter.messages, std::vector<std::string>{"Greška. Pogrešan pretinac!"});
   }
@@ -132,7 +133,7 @@ TEST_F(ExportImport, DecliningTheQuestionChangesNothing) {
   const auto before = folderContentsBesideBackups(work_);
   for (const Answer answer : {Answer::No, Answer::Cancel}) {
     RecordingReporter reporter({answer});
-    EXPECT_EQ(importData(work_, other, reporter), TransferOutcome::Cancelled);
+    EXPECT_EQ(importData(work_, other, SystemClock(), reporter), TransferOutcome::Cancelled);
     EXPECT_EQ(reporter.questions, std::vector<std::string>{kQuestion});
     EXPECT_TRUE(reporter.messages.empty());
   }
@@ -208,7 +209,7 @@ TEST_F(ExportImport, ACopyFailingHalfWayLeavesTheWorkingFolderAsItWasAndNamesThe
     c.prepare();
     const auto before = folderContentsBesideBackups(work_);
     RecordingReporter reporter({Answer::Yes});
-    EXPECT_EQ(importData(work_, source, reporter), TransferOutcome::Failed);
+    EXPECT_EQ(importData(work_, source, SystemClock(), reporter), TransferOutcome::Failed);
     ASSERT_EQ(reporter.messages.size(), 1u);
     const std::string expected = "Greška kod importa podataka ! " + c.named.string() + ": ";
     EXPECT_EQ(reporter.messages[0].rfind(expected, 0), 0u) << reporter.messages[0];
@@ -233,7 +234,7 @@ TEST_F(ExportImport, AKilledImportLeavesTheOldTablesOrTheNewOnes) {
   const fs::path source = testing::SampleFolder::templateFolder();
   testing::expectAllOrNothing(work_, [&](const fs::path& dir) {
     RecordingReporter reporter({Answer::Yes});
-    return importData(dir, source, reporter) == TransferOutcome::Done;
+    return importData(dir, source, SystemClock(), reporter) == TransferOutcome::Done;
   });
 }
 

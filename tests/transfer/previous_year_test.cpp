@@ -57,7 +57,7 @@ TEST_F(PreviousYearTakeover, TakesOverObligorsAndConvertsEveryEmployee) {
     const std::vector<Record> before = employees(work_);
 
     RecordingReporter reporter;
-    ASSERT_EQ(takeOverPreviousYear(work_, old_, reporter), TransferOutcome::Done);
+    ASSERT_EQ(takeOverPreviousYear(work_, old_, SystemClock(), reporter), TransferOutcome::Done);
     EXPECT_EQ(reporter.messages,
               (std::vector<std::string>{work_.string(), "Procitano:3 upisano:3"}));
 
@@ -97,7 +97,7 @@ TEST_F(PreviousYearTakeover, RunningTwiceAddsEveryEmployeeAgain) {
   testing::buildPreviousYearFolder(old_);
   for (int run = 0; run < 2; ++run) {
     RecordingReporter reporter;
-    ASSERT_EQ(takeOverPreviousYear(work_, old_, reporter), TransferOutcome::Done);
+    ASSERT_EQ(takeOverPreviousYear(work_, old_, SystemClock(), reporter), TransferOutcome::Done);
     EXPECT_EQ(reporter.messages.back(), "Procitano:3 upisano:3");
   }
   EXPECT_EQ(employees(work_).size(), 1u + 2 * 3);
@@ -121,7 +121,7 @@ TEST_F(PreviousYearTakeover, AnEmployeeWithAControlByteIsLeftBehind) {
   fs::remove_all(old_ / ".locks");
 
   RecordingReporter reporter;
-  ASSERT_EQ(takeOverPreviousYear(work_, old_, reporter), TransferOutcome::Done);
+  ASSERT_EQ(takeOverPreviousYear(work_, old_, SystemClock(), reporter), TransferOutcome::Done);
   EXPECT_EQ(
       reporter.messages,
       (std::vector<std::string>{
@@ -177,7 +177,7 @@ TEST_F(PreviousYearTakeover, AFailureLeavesTheWorkingFolderAsItWas) {
     const auto before = testing::folderContentsBesideBackups(work_);
 
     RecordingReporter reporter;
-    EXPECT_EQ(takeOverPreviousYear(work_, old_, reporter), TransferOutcome::Failed);
+    EXPECT_EQ(takeOverPreviousYear(work_, old_, SystemClock(), reporter), TransferOutcome::Failed);
     ASSERT_FALSE(reporter.messages.empty());
     EXPECT_EQ(reporter.messages.back().rfind(c.message, 0), 0u) << reporter.messages.back();
     EXPECT_NE(reporter.messages.back().find(c.names), std::string::npos)
@@ -189,7 +189,8 @@ TEST_F(PreviousYearTakeover, AFailureLeavesTheWorkingFolderAsItWas) {
   // The working folder is no previous year: taking it over would only double every employee.
   const auto before = testing::folderContentsBesideBackups(work_);
   RecordingReporter reporter;
-  EXPECT_EQ(takeOverPreviousYear(work_, work_ / ".", reporter), TransferOutcome::Failed);
+  EXPECT_EQ(takeOverPreviousYear(work_, work_ / ".", SystemClock(), reporter),
+            TransferOutcome::Failed);
   EXPECT_EQ(testing::folderContentsBesideBackups(work_), before);
 }
 

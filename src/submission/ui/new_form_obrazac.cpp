@@ -16,7 +16,7 @@ void NewFormObrazac::process() {
   auto outcome = std::make_shared<submission::SendingOutcome>();
   runInBackground(
       [header, outcome](Context& ctx, RunReporter& reporter) {
-        *outcome = submission::runSending(ctx, *header, reporter);
+        *outcome = submission::runSending(ctx, *header, SystemClock(), reporter);
       },
       [this, header, outcome] { finishRun(*outcome, header->job); });
 }

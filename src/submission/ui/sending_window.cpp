@@ -450,7 +450,7 @@ void SendingWindow::assemble() {
   auto outcome = std::make_shared<submission::CollectiveOutcome>();
   runInBackground(
       [sent, outcome](Context& ctx, RunReporter& reporter) {
-        *outcome = submission::runCollectiveAssembly(ctx, sent, reporter);
+        *outcome = submission::runCollectiveAssembly(ctx, sent, SystemClock(), reporter);
       },
       [this, outcome] {
         SendingState& state = sendingState();
@@ -478,7 +478,7 @@ void SendingWindow::sendMonth() {
   auto outcome = std::make_shared<submission::MonthOutcome>();
   runInBackground(
       [request, outcome](Context& ctx, RunReporter& reporter) {
-        *outcome = submission::runMonthSending(ctx, request, reporter);
+        *outcome = submission::runMonthSending(ctx, request, SystemClock(), reporter);
       },
       [this, outcome] {
         SendingState& state = sendingState();

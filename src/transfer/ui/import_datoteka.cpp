@@ -126,7 +126,7 @@ void ImportDatoteka::replaceData() {
   if (!closeWindowsHoldingTables(*this)) return;
   ConfirmedReporter reporter(desktop().prompter);
   desktop().host.holdTables(false);
-  importData(desktop().workDir, folderPath(source_), reporter);
+  importData(desktop().workDir, folderPath(source_), SystemClock(), reporter);
   desktop().host.holdTables(true);
   fillBackups();
 }
@@ -141,7 +141,7 @@ void ImportDatoteka::restoreChosenBackup() {
   if (id.empty() || !closeWindowsHoldingTables(*this)) return;
   BoxReporter reporter(desktop().prompter);
   desktop().host.holdTables(false);
-  restoreBackup(desktop().workDir, id, reporter);
+  restoreBackup(desktop().workDir, id, SystemClock(), reporter);
   desktop().host.holdTables(true);
   fillBackups();
 }

@@ -83,7 +83,7 @@ int PreuzmiZaposlene::takeAccepted(int control) {
     // Like the import, the takeover replaces table files: the frame lets go of its own and
     // checks the parameters when it takes them again.
     desktop().host.holdTables(false);
-    takeOverPreviousYear(desktop().workDir, folderPath(oldFolder_), reporter);
+    takeOverPreviousYear(desktop().workDir, folderPath(oldFolder_), SystemClock(), reporter);
     desktop().host.holdTables(true);
   }
   select(kOldFolder);
