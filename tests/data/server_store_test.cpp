@@ -98,10 +98,8 @@ class HeldRows : public ::testing::Test {
 // A row another station's open transaction changed is held until that transaction ends: a
 // change of it waits the URI's lock timeout, then gives up with "Record Is Already Held".
 TEST_F(HeldRows, ARowHeldByAnotherStationsTransactionIsRefusedAsHeld) {
-  Context& a = *a_;
-  Context& b = *b_;
-  Table& pa = a.table("POS");
-  Table& pb = b.table("POS");
+  Table& pa = a_->table("POS");
+  Table& pb = b_->table("POS");
   ASSERT_EQ(pa.open(), 0) << pa.driverError();
   ASSERT_EQ(pb.open(), 0);
   pa.record().setInteger(pa.record().index("REDBROJ"), 1);
@@ -122,10 +120,8 @@ TEST_F(HeldRows, ARowHeldByAnotherStationsTransactionIsRefusedAsHeld) {
 // timeout and is refused as held with nothing deleted. Inside a transaction of its own station
 // the refusal undoes only the delete, not the changes made before it.
 TEST_F(HeldRows, ADeleteThatMeetsAHeldChildIsRefusedWhole) {
-  Context& a = *a_;
-  Context& b = *b_;
-  Table& pos = a.table("POS");
-  Table& rad = a.table("RAD");
+  Table& pos = a_->table("POS");
+  Table& rad = a_->table("RAD");
   ASSERT_EQ(pos.open(), 0) << pos.driverError();
   ASSERT_EQ(rad.open(), 0);
   for (const int obligor : {1, 2}) {
@@ -135,7 +131,7 @@ TEST_F(HeldRows, ADeleteThatMeetsAHeldChildIsRefusedWhole) {
     rad.record().setText(rad.record().index("JMBG"), "1503975123451");
     ASSERT_EQ(rad.add(), 0);
   }
-  Table& held = b.table("RAD");
+  Table& held = b_->table("RAD");
   ASSERT_EQ(held.open(), 0);
   ASSERT_EQ(held.begin(), 0);
   held.record().setInteger(held.record().index("REDBROJ"), 2);
@@ -143,7 +139,7 @@ TEST_F(HeldRows, ADeleteThatMeetsAHeldChildIsRefusedWhole) {
   ASSERT_EQ(held.get("KEYRBRFIRME"), 0);
   ASSERT_EQ(held.put(), 0);
 
-  RecordManager m(a, "POS");
+  RecordManager m(*a_, "POS");
   ASSERT_EQ(m.table().begin(), 0);
   pos.record().setInteger(pos.record().index("REDBROJ"), 3);
   ASSERT_EQ(pos.add(), 0);
