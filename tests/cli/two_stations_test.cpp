@@ -1,6 +1,7 @@
 // Two working folders joined to one server store: what one station changes the other sees, a
-// record the other station changed meanwhile is not overwritten unseen, and a record the other
-// station holds is refused with the store's words, nothing deleted.
+// record the other station changed meanwhile is not overwritten unseen, a record the other
+// station holds is refused with the store's words, nothing deleted, and the archive of produced
+// files is one for both.
 #include <gtest/gtest.h>
 
 #include "data/codepage.h"
@@ -101,6 +102,24 @@ TEST_F(TwoStations, AHeldEmployeeStopsItsObligorsDeleteWhole) {
   ASSERT_EQ(deleted.exitCode, 0) << deleted.output;
   EXPECT_EQ(employeesOfObligor1(), 0);
   EXPECT_EQ(pos.get("KEYREDBROJ"), err::kRecordNotFound);
+}
+
+// The archive of produced files is one for the installation: a file one station sent is listed
+// and confirmed by the other.
+TEST_F(TwoStations, TheArchiveOfProducedFilesIsShared) {
+  const auto sent = in(first_,
+                       "send --employer 1 --type 01 --year 2025 --month 11 --from 1 --to 30 "
+                       "--date 15.12.2025");
+  ASSERT_EQ(sent.exitCode, 0) << sent.output;
+  const auto listed = in(second_, "archive list");
+  ASSERT_EQ(listed.exitCode, 0) << listed.output;
+  EXPECT_NE(listed.output.find("F0015001.TXT"), std::string::npos) << listed.output;
+  const auto verified =
+      in(second_, "archive verify '" + (first_ / "izlaz" / "F0015001.TXT").string() + "'");
+  EXPECT_EQ(verified.exitCode, 0) << verified.output;
+  EXPECT_NE(verified.output.find("Datoteka je jednaka: arhivirana datoteka 1 F0015001.TXT"),
+            std::string::npos)
+      << verified.output;
 }
 
 }  // namespace
