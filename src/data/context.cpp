@@ -39,7 +39,7 @@ Table& Context::table(std::string_view prefix) {
   const TableDecl* decl = tableByPrefix(prefix);
   if (!decl) throw std::invalid_argument("no table declared with prefix " + std::string(prefix));
   std::unique_ptr<Table> t;
-  if (decl->kind == TableKind::Keyed && !store_.embedded() && !keptByStation(*decl))
+  if (onServer(*this, *decl))
     t = std::make_unique<PgTable>(*decl, tablePath(workDir_, *decl), *this);
   else if (decl->kind == TableKind::Keyed)
     t = std::make_unique<KeyedTable>(*decl, tablePath(workDir_, *decl));

@@ -79,6 +79,12 @@ std::string KeyedSchema::keyColumn(std::size_t key) const {
   return sql::quoted("_k_" + decl->keys[key].name);
 }
 
+std::string KeyedSchema::keyRangeSql(std::size_t key, bool bounded) const {
+  const std::string column = keyColumn(key);
+  return " WHERE " + column + " >= " + parameter(1) +
+         (bounded ? " AND " + column + " < " + parameter(2) : "");
+}
+
 std::string KeyedSchema::indexName(std::size_t key) const {
   return sql::quoted(tableNameOf(*decl) + "_" + decl->keys[key].name);
 }

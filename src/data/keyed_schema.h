@@ -10,6 +10,7 @@
 // calls; they are instantiated for SQLite's statements and the server's (pg_connection.h).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,15 @@ struct KeyedSchema {
   // >= or <: as a blob, or for the row-number key as the lowest number whose key is not below it.
   template <class S>
   void bindKey(S& s, int param, std::size_t key, std::string_view encoded) const;
+  // " WHERE <key column> >= ?1 [AND <key column> < ?2]": the records of one key range, bound by
+  // bindKeyRange (an open range has no upper bound).
+  std::string keyRangeSql(std::size_t key, bool bounded) const;
+  template <class S>
+  void bindKeyRange(S& s, std::size_t key, std::string_view from,
+                    const std::optional<std::string>& to) const {
+    bindKey(s, 1, key, from);
+    if (to) bindKey(s, 2, key, *to);
+  }
   // Binds a walk's place for the row-value comparison (key column, rowid) against (?key, ?row);
   // row 0 stands before every row of its key.
   template <class S>

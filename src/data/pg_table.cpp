@@ -17,13 +17,16 @@ bool denies(AccessMode mode, int access) {
   return mode == AccessMode::DenyAll || (access == kWriteAccess && mode == AccessMode::DenyWrite);
 }
 
-// The key of this table's read-ahead generation: the server's database and the table, so every
-// context of the process on these tables sees the others' writes.
-std::filesystem::path generationName(const Context& ctx, const KeyedSchema& schema) {
-  return std::filesystem::path("/postgresql") / pg::withoutPassword(ctx.store().uri) / schema.table;
+}  // namespace
+
+bool onServer(const Context& ctx, const TableDecl& decl) {
+  return decl.kind == TableKind::Keyed && !ctx.store().embedded() && !keptByStation(decl);
 }
 
-}  // namespace
+FileGeneration& serverGeneration(const Context& ctx, const KeyedSchema& schema) {
+  return fileGeneration(std::filesystem::path("/postgresql") /
+                        pg::withoutPassword(ctx.store().uri) / schema.table);
+}
 
 PgTable::PgTable(const TableDecl& decl, std::filesystem::path file, Context& context)
     : Table(decl, std::move(file)), context_(context), schema_(decl, SqlDialect::Postgres) {}
@@ -50,7 +53,7 @@ int PgTable::open(AccessMode mode) {
     return fail(rc);
   }
   mode_ = mode;
-  generation_ = &fileGeneration(generationName(context_, schema_));
+  generation_ = &serverGeneration(context_, schema_);
   walkKey_ = -1;
   place_ = Place::BeforeFirst;
   current_ = {};

@@ -24,6 +24,14 @@ namespace obrazac {
 
 class Context;
 
+// Whether the context gives this declared table the server backend (a keyed table of a server
+// installation that the station does not keep in its own folder).
+bool onServer(const Context& ctx, const TableDecl& decl);
+
+// The read-ahead generation of a server table: one per database and table, so every context of
+// the process on these tables sees the others' writes.
+FileGeneration& serverGeneration(const Context& ctx, const KeyedSchema& schema);
+
 class PgTable final : public Table {
  public:
   PgTable(const TableDecl& decl, std::filesystem::path file, Context& context);

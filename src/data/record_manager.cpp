@@ -197,7 +197,7 @@ SaveResult RecordManager::remove(const CascadeHooks& hooks) {
     return {};
   }
   const CascadeOutcome out =
-      deleteWithChildren(context_.workDir(), table_.decl(), here.row, table_.record(), hooks);
+      deleteWithChildren(context_, table_.decl(), here.row, table_.record(), hooks);
   if (out.restricted) {
     SaveResult r;
     r.outcome = SaveOutcome::Restricted;

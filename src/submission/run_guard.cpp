@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include "data/file_replace.h"
+#include "data/pg_connection.h"
+#include "data/pg_table.h"
 #include "data/store_error.h"
 #include "submission/output_files.h"
 
@@ -24,6 +26,7 @@ RunGuard::RunGuard(Context& ctx, RunReporter& reporter, const Clock& clock)
 
 RunGuard::~RunGuard() {
   if (!begun_) return;
+  undoOnServer();
   // No statement of the run may stand in the way of the restore; the tables open again after.
   std::vector<Table*> reopen;
   for (const auto& prefix : kept_) {
@@ -35,7 +38,7 @@ RunGuard::~RunGuard() {
     reporter_.message("Greška kod vraćanja podataka " + why);
   std::error_code ec;
   for (Table* t : reopen)
-    if (fs::exists(t->file(), ec)) t->open();
+    if (onServer(ctx_, t->decl()) || fs::exists(t->file(), ec)) t->open();
 }
 
 bool RunGuard::refuse(int code, const std::string& what) {
@@ -79,12 +82,32 @@ bool RunGuard::begin(std::initializer_list<const char*> changedTables, const fs:
   if (const std::string why = swap_.create(); !why.empty())
     return refuse(err::kFileSystemError, why);
   begun_ = true;
+  if (!beginOnServer()) return false;
   for (const char* prefix : changedTables) {
     kept_.emplace_back(prefix);
     if (const std::string why = swap_.keep(ctx_.table(prefix).file()); !why.empty())
       return refuse(err::kFileSystemError, why);
   }
   return true;
+}
+
+bool RunGuard::beginOnServer() {
+  if (ctx_.store().embedded()) return true;
+  std::string why;
+  pg::Connection* server = ctx_.server(why);
+  if (!server) return refuse(err::kFileSystemError, why);
+  if (const int rc = server->begin(why)) return refuse(rc, "transakcija obrade: " + why);
+  server_ = server;
+  return true;
+}
+
+// Rolls the run's transaction back before the tables close (a table closing in a transaction
+// commits it).
+void RunGuard::undoOnServer() {
+  if (!server_) return;
+  std::string why;
+  server_->rollback(why);
+  server_ = nullptr;
 }
 
 std::string RunGuard::produce(const fs::path& made, const fs::path& output) {
@@ -111,6 +134,13 @@ std::string RunGuard::archive(ArchiveEntry entry, const fs::path& made) {
 }
 
 std::string RunGuard::commit() {
+  if (server_) {
+    // A table's rollback in the middle of the run ended the run's transaction with it.
+    if (!server_->inTransaction()) return "transakcija obrade na poslužitelju je prekinuta";
+    std::string why;
+    if (server_->commit(why)) return "poslužitelj nije potvrdio promjene obrade: " + why;
+    server_ = nullptr;
+  }
   begun_ = false;  // a failed commit has undone the run, or its journal finishes it later
   std::string why = swap_.commit();
   runLock_.release();

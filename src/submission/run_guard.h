@@ -4,6 +4,8 @@
 // room, and the tables the run changes are kept. The new output file is made beside its place
 // and renamed over the old one as the run's very last step, together with the tables' changes;
 // a run that fails or is killed before that leaves the tables and the output folder as they were.
+// On a server store the run's writes to the shared tables are one transaction of the server,
+// committed just before the files are put in place.
 #pragma once
 
 #include <cstdint>
@@ -57,9 +59,15 @@ class RunGuard {
   bool checkOutputFolder(const std::filesystem::path& folder);
   bool checkRoom(const std::filesystem::path& folder, std::uintmax_t needed);
 
+  bool beginOnServer();
+  void undoOnServer();
+
   Context& ctx_;
   RunReporter& reporter_;
   const Clock& clock_;
+  // The run's transaction on a server store: the run's writes to the shared tables, committed
+  // with the files or rolled back (by the server itself when the process dies).
+  pg::Connection* server_ = nullptr;
   ShareLock runLock_;
   FolderSwap swap_;
   std::vector<std::string> kept_;  // prefixes of the kept tables

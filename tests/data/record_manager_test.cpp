@@ -1,9 +1,6 @@
 #include "data/record_manager.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "data/codepage.h"
 #include "support/temp_dir.h"
@@ -36,14 +33,6 @@ class RecordManagerTest : public ::testing::Test {
     m.record().clear();
     set(m.record(), "REDBROJ", number);
     set(m.record(), "NAZIV", name);
-    ASSERT_TRUE(m.insert().ok());
-  }
-  void addEmployee(int obligor, std::string_view jmbg, int lastDay = 31) {
-    auto m = manager("RAD");
-    m.record().clear();
-    set(m.record(), "REDBROJ", obligor);
-    set(m.record(), "JMBG", jmbg);
-    set(m.record(), "DODANA", lastDay);
     ASSERT_TRUE(m.insert().ok());
   }
   void addFormRow(std::string_view link, std::string_view jmbg) {
@@ -157,26 +146,6 @@ TEST_F(RecordManagerTest, ChangeByAnotherContextIsDetectedAndShown) {
   EXPECT_TRUE(mine.update().ok());  // compared with the version now shown
 }
 
-TEST_F(RecordManagerTest, DeletingAnObligorTakesExactlyItsEmployees) {
-  addObligor(1, "Prva");
-  addObligor(2, "Druga");
-  for (const char* jmbg : {"1503975123451", "0101980330001", "0202981330002"}) addEmployee(1, jmbg);
-  addEmployee(2, "1503975123451");
-  addFormRow("001000103", "1503975123451");
-
-  auto m = manager("POS");
-  read(m, "KEYREDBROJ", [](Record& r) { set(r, "REDBROJ", 1); });
-  ASSERT_TRUE(m.remove().ok());
-  EXPECT_EQ(count("POS"), 1);
-  EXPECT_EQ(count("RAD"), 1);
-  EXPECT_EQ(count("OSI"), 1);  // form rows do not belong to the employee relation's cascade
-
-  // The store's own delete never cascades.
-  read(m, "KEYREDBROJ", [](Record& r) { set(r, "REDBROJ", 2); });
-  ASSERT_EQ(m.table().remove(), 0);
-  EXPECT_EQ(count("RAD"), 1);
-}
-
 TEST_F(RecordManagerTest, DeletingAFormHeaderTakesExactlyTheRowsWithItsLink) {
   {
     auto a = manager("A");
@@ -195,38 +164,6 @@ TEST_F(RecordManagerTest, DeletingAFormHeaderTakesExactlyTheRowsWithItsLink) {
   ASSERT_TRUE(a.remove().ok());
   EXPECT_EQ(count("A"), 1);
   EXPECT_EQ(count("OSI"), 2);
-}
-
-TEST_F(RecordManagerTest, ACascadeKilledBeforeCommitLeavesEverything) {
-  addObligor(1, "Prva");
-  for (const char* jmbg : {"1503975123451", "0101980330001", "0202981330002"}) addEmployee(1, jmbg);
-  ctx_.closeAll();
-
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    Context doomed(dir_.path());
-    RecordManager m(doomed, "POS");
-    m.open();
-    m.record().clear();
-    m.record().setInteger(0, 1);
-    m.table().get("KEYREDBROJ");
-    CascadeHooks hooks;
-    hooks.beforeCommit = [] { raise(SIGKILL); };
-    m.remove(hooks);
-    _exit(0);  // not reached
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(count("POS"), 1);
-  EXPECT_EQ(count("RAD"), 3);
-
-  auto m = manager("POS");
-  read(m, "KEYREDBROJ", [](Record& r) { set(r, "REDBROJ", 1); });
-  ASSERT_TRUE(m.remove().ok());
-  EXPECT_EQ(count("POS"), 0);
-  EXPECT_EQ(count("RAD"), 0);
 }
 
 }  // namespace

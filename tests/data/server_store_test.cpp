@@ -6,6 +6,7 @@
 
 #include "data/context.h"
 #include "data/pg_connection.h"
+#include "data/record_manager.h"
 #include "support/server_database.h"
 #include "support/temp_dir.h"
 
@@ -78,16 +79,27 @@ TEST(ServerStore, ARoleWithoutWriteRightsOpensReadOnly) {
   db->run("DROP ROLE " + role);
 }
 
+// Two stations on a server database whose URI sets a short lock timeout.
+class HeldRows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    OBRAZAC_SERVER_DATABASE(db_);
+    store_.uri = withParameter(db_->uri(), "options=-c%20lock_timeout%3D100");
+    a_ = std::make_unique<Context>(dir_.path(), store_);
+    b_ = std::make_unique<Context>(dir_.path(), store_);
+  }
+
+  std::unique_ptr<ServerDatabase> db_;
+  TempDir dir_;
+  StoreLocation store_;
+  std::unique_ptr<Context> a_, b_;
+};
+
 // A row another station's open transaction changed is held until that transaction ends: a
 // change of it waits the URI's lock timeout, then gives up with "Record Is Already Held".
-TEST(ServerStore, ARowHeldByAnotherStationsTransactionIsRefusedAsHeld) {
-  std::unique_ptr<ServerDatabase> db;
-  OBRAZAC_SERVER_DATABASE(db);
-  TempDir dir;
-  const StoreLocation store{withParameter(db->uri(), "options=-c%20lock_timeout%3D100")};
-  Context a(dir.path(), store), b(dir.path(), store);
-  Table& pa = a.table("POS");
-  Table& pb = b.table("POS");
+TEST_F(HeldRows, ARowHeldByAnotherStationsTransactionIsRefusedAsHeld) {
+  Table& pa = a_->table("POS");
+  Table& pb = b_->table("POS");
   ASSERT_EQ(pa.open(), 0) << pa.driverError();
   ASSERT_EQ(pb.open(), 0);
   pa.record().setInteger(pa.record().index("REDBROJ"), 1);
@@ -102,6 +114,49 @@ TEST(ServerStore, ARowHeldByAnotherStationsTransactionIsRefusedAsHeld) {
   EXPECT_EQ(pb.errorText(), "Record Is Already Held");
   ASSERT_EQ(pa.commit(), 0);
   EXPECT_EQ(pb.put(), 0);
+}
+
+// An obligor's delete meets an employee another station's transaction holds: it waits the lock
+// timeout and is refused as held with nothing deleted. Inside a transaction of its own station
+// the refusal undoes only the delete, not the changes made before it.
+TEST_F(HeldRows, ADeleteThatMeetsAHeldChildIsRefusedWhole) {
+  Table& pos = a_->table("POS");
+  Table& rad = a_->table("RAD");
+  ASSERT_EQ(pos.open(), 0) << pos.driverError();
+  ASSERT_EQ(rad.open(), 0);
+  for (const int obligor : {1, 2}) {
+    pos.record().setInteger(pos.record().index("REDBROJ"), obligor);
+    ASSERT_EQ(pos.add(), 0);
+    rad.record().setInteger(rad.record().index("REDBROJ"), obligor);
+    rad.record().setText(rad.record().index("JMBG"), "1503975123451");
+    ASSERT_EQ(rad.add(), 0);
+  }
+  Table& held = b_->table("RAD");
+  ASSERT_EQ(held.open(), 0);
+  ASSERT_EQ(held.begin(), 0);
+  held.record().setInteger(held.record().index("REDBROJ"), 2);
+  held.record().setText(held.record().index("JMBG"), "1503975123451");
+  ASSERT_EQ(held.get("KEYRBRFIRME"), 0);
+  ASSERT_EQ(held.put(), 0);
+
+  RecordManager m(*a_, "POS");
+  ASSERT_EQ(m.table().begin(), 0);
+  pos.record().setInteger(pos.record().index("REDBROJ"), 3);
+  ASSERT_EQ(pos.add(), 0);
+  pos.record().setInteger(pos.record().index("REDBROJ"), 2);
+  ASSERT_EQ(pos.get("KEYREDBROJ"), 0);
+  const SaveResult refused = m.remove();
+  EXPECT_EQ(refused.outcome, SaveOutcome::StoreError);
+  EXPECT_EQ(refused.status.code(), err::kRecordHeld);
+  ASSERT_EQ(m.table().commit(), 0) << m.table().driverError();
+  EXPECT_EQ(pos.records(), 3);
+  EXPECT_EQ(rad.records(), 2);
+
+  ASSERT_EQ(held.commit(), 0);
+  ASSERT_EQ(pos.get("KEYREDBROJ"), 0);
+  EXPECT_TRUE(m.remove().ok());
+  EXPECT_EQ(pos.records(), 2);
+  EXPECT_EQ(rad.records(), 1);
 }
 
 }  // namespace

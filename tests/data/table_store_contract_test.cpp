@@ -1,6 +1,9 @@
 // The table store's contract, run against both backends of the keyed tables: the embedded SQLite
 // files and a database on the PostgreSQL test server. Two contexts stand for two stations.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -46,6 +49,55 @@ class TableStoreContract : public ::testing::TestWithParam<Backend> {
     while ((backwards ? t.previous() : t.next()) == 0) out.push_back(t.record().display(field));
     EXPECT_EQ(t.error(), err::kRecordNotAvailable);
     return out;
+  }
+
+  // Obligors 1 (three employees) and 2 (one), and a form row of obligor 1.
+  static void addObligorsWithEmployees(Context& ctx) {
+    Table& pos = ctx.table("POS");
+    Table& rad = ctx.table("RAD");
+    Table& osi = ctx.table("OSI");
+    ASSERT_EQ(pos.open(), 0) << pos.driverError();
+    ASSERT_EQ(rad.open(), 0);
+    ASSERT_EQ(osi.open(), 0);
+    ASSERT_EQ(addObligor(pos, 1, "Prva"), 0);
+    ASSERT_EQ(addObligor(pos, 2, "Druga"), 0);
+    const std::pair<int, const char*> employees[] = {
+        {1, "1503975123451"}, {1, "0101980330001"}, {2, "1503975123451"}, {1, "0202981330002"}};
+    for (const auto& [obligor, jmbg] : employees) {
+      rad.record().clear();
+      rad.record().setInteger(rad.record().index("REDBROJ"), obligor);
+      rad.record().setText(rad.record().index("JMBG"), jmbg);
+      ASSERT_EQ(rad.add(), 0);
+    }
+    osi.record().clear();
+    osi.record().setText(osi.record().index("KONVEZA"), "001000103");
+    osi.record().setText(osi.record().index("JMBG"), "1503975123451");
+    ASSERT_EQ(osi.add(), 0);
+    ctx.closeAll();
+  }
+
+  static int readObligor(Table& pos, int number) {
+    pos.record().clear();
+    pos.record().setInteger(pos.record().index("REDBROJ"), number);
+    pos.watch();
+    return pos.get("KEYREDBROJ");
+  }
+
+  // Deletes the obligor with its employees by the delete rules.
+  static void deleteObligor(Context& ctx, int number) {
+    RecordManager m(ctx, "POS");
+    ASSERT_EQ(m.open(), 0);
+    ASSERT_EQ(readObligor(m.table(), number), 0);
+    const SaveResult deleted = m.remove();
+    ASSERT_TRUE(deleted.ok()) << deleted.status.text();
+  }
+
+  static std::int64_t count(Context& ctx, std::string_view prefix) {
+    Table& t = ctx.table(prefix);
+    if (!t.isOpen()) {
+      EXPECT_EQ(t.open(AccessMode::ReadOnly), 0) << t.driverError();
+    }
+    return t.records();
   }
 
   TempDir dir_;
@@ -276,6 +328,57 @@ TEST_P(TableStoreContract, SharingModesHoldAcrossStations) {
   pb.close();
   pa.close();
   EXPECT_EQ(pb.open(), 0);
+}
+
+// An obligor's delete takes exactly its employees (its form rows stay: forms outlive their
+// obligor), seen by the other station at once.
+TEST_P(TableStoreContract, DeletingAnObligorTakesExactlyItsEmployees) {
+  auto a = station(), b = station();
+  ASSERT_NO_FATAL_FAILURE(addObligorsWithEmployees(*a));
+  ASSERT_NO_FATAL_FAILURE(deleteObligor(*a, 1));
+  EXPECT_EQ(count(*b, "POS"), 1);
+  EXPECT_EQ(count(*b, "RAD"), 1);
+  Table& rad = b->table("RAD");
+  EXPECT_EQ(walk(rad, "KEYRBRFIRME", "REDBROJ"), std::vector<std::string>{"2"});
+  Table& pos = a->table("POS");
+  EXPECT_EQ(readObligor(pos, 1), err::kRecordNotFound);
+  EXPECT_EQ(count(*b, "OSI"), 1);
+
+  // The store's own delete never cascades.
+  ASSERT_EQ(readObligor(pos, 2), 0);
+  ASSERT_EQ(pos.remove(), 0);
+  EXPECT_EQ(count(*b, "RAD"), 1);
+}
+
+// A cascade killed just before its commit leaves the obligor and all its employees; the next
+// delete takes them all.
+TEST_P(TableStoreContract, ACascadeKilledBeforeCommitLeavesEverything) {
+  {
+    auto setup = station();
+    ASSERT_NO_FATAL_FAILURE(addObligorsWithEmployees(*setup));
+  }
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto doomed = station();
+    RecordManager m(*doomed, "POS");
+    m.open();
+    readObligor(m.table(), 1);
+    CascadeHooks hooks;
+    hooks.beforeCommit = [] { raise(SIGKILL); };
+    m.remove(hooks);
+    _exit(0);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  auto next = station();
+  EXPECT_EQ(count(*next, "POS"), 2);
+  EXPECT_EQ(count(*next, "RAD"), 4);
+
+  ASSERT_NO_FATAL_FAILURE(deleteObligor(*next, 1));
+  EXPECT_EQ(count(*next, "POS"), 1);
+  EXPECT_EQ(count(*next, "RAD"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TableStoreContract,

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "data/store_move.h"
 #include "form/sending_header.h"
 #include "submission/collective_assembly.h"
 #include "submission/control_number.h"
@@ -18,6 +19,7 @@
 #include "support/kill_points.h"
 #include "support/parameter_record.h"
 #include "support/payment_fixture.h"
+#include "support/server_database.h"
 
 namespace obrazac::submission {
 namespace {
@@ -186,20 +188,77 @@ testing::FolderCheck pageANames(const std::string& file, std::vector<std::string
   };
 }
 
+enum class Store { Embedded, Server };
+
+// The kill tests on both stores. On the server the sample installation's tables are moved into a
+// database of the test, and every kill point works on a copy of it of its own; before the run
+// after a kill, the killed station's session is made to end (the server notices a dead station
+// in its own time, and until then holds its locks).
+class KilledRun : public AllOrNothing, public ::testing::WithParamInterface<Store> {
+ protected:
+  void SetUp() override {
+    AllOrNothing::SetUp();
+    if (GetParam() == Store::Embedded) return;
+    OBRAZAC_SERVER_DATABASE(installation_);
+    const StoreMove moved = moveStore(before_, {installation_->uri()});
+    ASSERT_TRUE(moved.status.ok()) << moved.status.text();
+  }
+
+  void expectAllOrNothing(const testing::FolderRun& run, const testing::FolderCheck& check) {
+    if (GetParam() == Store::Embedded) return testing::expectAllOrNothing(before_, run, 12, check);
+    std::unique_ptr<testing::ServerDatabase> round;
+    const auto copy = [&](const fs::path& from, const fs::path& to) {
+      testing::copyFolder(from, to);
+      round.reset();
+      round = std::make_unique<testing::ServerDatabase>(testing::testServerUri(),
+                                                        installation_->name());
+      ASSERT_TRUE(round->ok());
+      ASSERT_EQ(writeStoreLocation(to, {round->uri()}), "");
+    };
+    const auto settled = [&](const fs::path& dir) {
+      ASSERT_TRUE(round->endOtherSessions());
+      check(dir);
+    };
+    testing::expectAllOrNothing(before_, run, 12, settled, copy);
+  }
+
+  std::unique_ptr<testing::ServerDatabase> installation_;
+};
+
 // The same form sent again on a later date replaces the file page A names.
-TEST_F(AllOrNothing, AKilledSendingLeavesTheOldFormAndFileOrTheNewOnes) {
+TEST_P(KilledRun, AKilledSendingLeavesTheOldFormAndFileOrTheNewOnes) {
   ASSERT_TRUE(send(before_, 1, kEarlier));
-  testing::expectAllOrNothing(
-      before_, [](const fs::path& dir) { return send(dir, 1, kLater); }, 12,
-      pageANames("F0015001.TXT", {"001500101"}));
+  expectAllOrNothing([](const fs::path& dir) { return send(dir, 1, kLater); },
+                     pageANames("F0015001.TXT", {"001500101"}));
 }
 
-TEST_F(AllOrNothing, AKilledCollectiveAssemblyLeavesTheOldFileOrTheNewOne) {
+TEST_P(KilledRun, AKilledCollectiveAssemblyLeavesTheOldFileOrTheNewOne) {
   sendCollectively();
-  testing::expectAllOrNothing(
-      before_, [](const fs::path& dir) { return assemble(dir, kLater); }, 12,
-      pageANames("VELOR.RM0"));
+  expectAllOrNothing([](const fs::path& dir) { return assemble(dir, kLater); },
+                     pageANames("VELOR.RM0"));
 }
+
+// A write the store refuses in the middle of the run (the obligor's line in the collective's
+// list, after its form) undoes the run's earlier writes as well.
+TEST_P(KilledRun, AWriteRefusedInTheMiddleUndoesTheRunsEarlierWrites) {
+  if (GetParam() == Store::Embedded)
+    GTEST_SKIP()
+        << "AFailedReadOrWriteFailsTheRunAndChangesNothing refuses it on the embedded store";
+  ASSERT_TRUE(send(before_, 1, kEarlier, form::CollectiveJob::NewFile));
+  ASSERT_TRUE(installation_->run(
+      "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS "
+      "$$ BEGIN RAISE EXCEPTION 'disk I/O error'; END $$; "
+      "CREATE TRIGGER refuse BEFORE INSERT ON \"TBTMPDAT\" FOR EACH ROW EXECUTE FUNCTION "
+      "refuse()"));
+  const auto before = stateOf(before_);
+  EXPECT_FALSE(send(before_, 2, kLater, form::CollectiveJob::AddToFile));
+  EXPECT_TRUE(stateOf(before_) == before) << testing::differenceOf(stateOf(before_), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, KilledRun, ::testing::Values(Store::Embedded, Store::Server),
+                         [](const auto& info) {
+                           return info.param == Store::Embedded ? "Embedded" : "Server";
+                         });
 
 // While one run works in the folder, a second one is refused before it writes anything: the
 // collective file and the pages A of the first stay as they are.

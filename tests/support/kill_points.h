@@ -121,12 +121,18 @@ inline std::chrono::microseconds runInChild(const FolderRun& run, const std::fil
 // What must hold of the folder after every kill and recovery besides being as before or after.
 using FolderCheck = std::function<void(const std::filesystem::path&)>;
 
+// How the folder of a run is made from `before`: a copy, and for a server installation a fresh
+// database of its own besides.
+using FolderCopy =
+    std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
+
 // `before` is left untouched; the copies are made beside it.
 inline void expectAllOrNothing(const std::filesystem::path& before, const FolderRun& run,
-                               int points = 12, const FolderCheck& alsoHolds = {}) {
+                               int points = 12, const FolderCheck& alsoHolds = {},
+                               const FolderCopy& copy = copyFolder) {
   TempDir scratch;
   const auto work = scratch / "radna";
-  copyFolder(before, work);
+  copy(before, work);
   const FolderState old = stateOf(work);
   const auto whole = runInChild(run, work, {});
   const FolderState done = stateOf(work);
@@ -134,7 +140,7 @@ inline void expectAllOrNothing(const std::filesystem::path& before, const Folder
 
   int asBefore = 0;
   for (int k = 1; k <= points; ++k) {
-    copyFolder(before, work);
+    copy(before, work);
     runInChild(run, work, whole * k / (points + 1));
     EXPECT_TRUE(recoverInterruptedSwap(work).empty());
     EXPECT_EQ(leftOvers(work), std::vector<std::string>{}) << "kill point " << k;

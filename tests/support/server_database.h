@@ -41,12 +41,15 @@ inline std::string withParameter(const std::string& uri, const std::string& para
 
 class ServerDatabase {
  public:
-  explicit ServerDatabase(std::string adminUri) : adminUri_(std::move(adminUri)) {
+  // An empty database, or a copy of the database `copyOf` (which nobody may be connected to).
+  explicit ServerDatabase(std::string adminUri, const std::string& copyOf = {})
+      : adminUri_(std::move(adminUri)) {
     static std::atomic<int> count{0};
     std::random_device rd;
     name_ = "obrazac_t" + std::to_string(getpid()) + "_" + std::to_string(++count) + "_" +
             std::to_string(rd() % 100000);
-    ok_ = admin(adminUri_, "CREATE DATABASE " + name_);
+    ok_ = admin(adminUri_,
+                "CREATE DATABASE " + name_ + (copyOf.empty() ? "" : " TEMPLATE " + copyOf));
   }
   ~ServerDatabase() {
     if (ok_) admin(adminUri_, "DROP DATABASE " + name_ + " WITH (FORCE)");
@@ -59,6 +62,14 @@ class ServerDatabase {
   std::string uri() const { return withDatabase(adminUri_, name_); }
   // Runs SQL of the test's own (roles, rights) as the superuser in this database.
   bool run(const std::string& sql) const { return admin(uri(), sql); }
+
+  // Ends the sessions of other processes on this database and waits until they are gone (a
+  // killed station's session lives on until its server process notices).
+  bool endOtherSessions() const {
+    return admin(adminUri_,
+                 "SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE datname = '" +
+                     name_ + "' AND pid <> pg_backend_pid()");
+  }
 
   static bool admin(const std::string& uri, const std::string& sql) {
     PGconn* c = PQconnectdb(uri.c_str());

@@ -1,6 +1,7 @@
 // What a folder's tables answer to queries, for comparing two folders: every keyed table of the
-// data dictionary that the folder holds, walked in insertion order and in the order of each of its
-// keys, each record as the text of its fields; and the bytes of every other file.
+// data dictionary that the folder (or its server store) holds, walked in insertion order and in the
+// order of each of its keys, each record as the text of its fields; and the bytes of every other
+// file.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "data/context.h"
 #include "data/dictionary.h"
+#include "data/pg_table.h"
 #include "support/temp_dir.h"
 
 namespace obrazac::testing {
@@ -48,7 +50,7 @@ inline FolderDump dumpTables(const std::filesystem::path& dir, bool byKeys = tru
   Context ctx(dir);
   for (const auto& decl : allTables()) {
     if (decl.kind != TableKind::Keyed || tableByFile(decl.file) != &decl) continue;
-    if (!std::filesystem::exists(tablePath(dir, decl))) continue;
+    if (!onServer(ctx, decl) && !std::filesystem::exists(tablePath(dir, decl))) continue;
     dump[decl.file] = walkTable(ctx.table(decl.prefix), byKeys);
   }
   return dump;
