@@ -37,6 +37,8 @@ class FileDrop : public QObject {
 
  private:
   void choose(int index);
+  // Makes a row the current item and chooses it.
+  void pick(int index);
   void takeTyped();
   int find(const QString& text) const;
 
