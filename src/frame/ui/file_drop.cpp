@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "data/codepage.h"
 #include "frame/save_message.h"
@@ -20,8 +21,10 @@ FileDrop::FileDrop(ProcedureWindow& window, const std::string& prefix, const std
   combo_->setInsertPolicy(QComboBox::NoInsert);
   combo_->setMaxVisibleItems(16);
   window.registerField(control, combo_);
-  // The current item, however it was chosen: the mouse, the keyboard or the program.
-  connect(combo_, &QComboBox::currentIndexChanged, this, [this](int index) { choose(index); });
+  // The current item, however it was chosen: the mouse, the keyboard or the program; and the
+  // current item chosen again (a typed name completed to it).
+  connect(combo_, &QComboBox::currentIndexChanged, this, &FileDrop::chooseOnce);
+  connect(combo_, &QComboBox::activated, this, &FileDrop::chooseOnce);
   connect(combo_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
     if (combo_->lineEdit()->isModified()) {
       combo_->lineEdit()->setModified(false);
@@ -70,6 +73,14 @@ void FileDrop::choose(int index) {
   if (table().reget(positions_[static_cast<std::size_t>(index)]) != 0) return;
   if (onChoose) onChoose(table().record());
   window_.takeEvent({EventKind::Accepted, control_});
+}
+
+void FileDrop::chooseOnce(int index) {
+  // A click on another item changes the current one and then activates it: one choice.
+  if (index == justChosen_) return;
+  justChosen_ = index;
+  QTimer::singleShot(0, this, [this] { justChosen_ = -1; });
+  choose(index);
 }
 
 void FileDrop::pick(int index) {
