@@ -16,6 +16,18 @@ demo="$out/demo"
 "$build/obrazac-cli" --dir "$demo" init --demo >/dev/null
 "$build/obrazac-cli" --dir "$demo" send --employer 1 --type 01 --year 2025 --month 11 \
   --from 1 --to 30 --date 15.12.2025 >/dev/null 2>&1
+# A new installation as "init" leaves it, with the first codes a bookkeeper enters, for its
+# control-table tree: a kind of obligor with nothing under it yet.
+new="$out/new"
+"$build/obrazac-cli" --dir "$new" init >/dev/null
+"$build/obrazac-cli" --dir "$new" table TBVRSOBV.DAT add SIFRA=01 SKROPIS="Pravna osoba" \
+  OPIS="Pravna osoba" >/dev/null
+"$build/obrazac-cli" --dir "$new" table TBVRSOBV.DAT add SIFRA=02 SKROPIS="Fizička osoba" \
+  OPIS="Fizička osoba" >/dev/null
+"$build/obrazac-cli" --dir "$new" table TBVRSUPL.DAT add SIFRA=01 SKROPIS="Plaća" \
+  OPIS="Plaća za mjesec" >/dev/null
+"$build/obrazac-cli" --dir "$new" table TBOSNOBR.DAT add SIFRA=01 SKROPIS="Radni odnos" \
+  OPIS="Radni odnos" >/dev/null
 # A screen of 1400 x 1000 pixels, as a bookkeeper's: the frame of a first start fits it at 100 %
 # and is maximised at 150 %.
 screen="$out/screen.json"
@@ -25,6 +37,7 @@ QT_QPA_PLATFORM="offscreen:configfile=$screen" "$build/obrazac" --dir "$data" \
 # The same windows at 150 % scaling: their texts must fit there too.
 mkdir -p "$out/scale150"
 cp -r "$demo" "$out/scale150/demo"
+cp -r "$new" "$out/scale150/new"
 QT_SCALE_FACTOR=1.5 QT_QPA_PLATFORM="offscreen:configfile=$screen" "$build/obrazac" --dir "$data" \
   --settings "$out/scale150/tk_2005.INI" --screenshots "$out/scale150"
 for report in "page-a --link 001500101" "page-b --link 001500101" "municipalities"; do

@@ -29,6 +29,16 @@ std::string workingFolderText(Context& ctx) {
 
 }  // namespace
 
+Finding findingOf(const Record& r) {
+  Finding f;
+  f.line = r.integer(r.index("REDBROJ"));
+  f.field.assign(clipRight(r.text(r.index("KOLONA"))));
+  f.severity = r.text(r.index("TIP")) == "U" ? Severity::Warning : Severity::Error;
+  f.context.assign(clipRight(r.text(r.index("PREZIME"))));
+  f.message.assign(clipRight(r.text(r.index("GRESKA"))));
+  return f;
+}
+
 int forEachFinding(Context& ctx, const std::function<void(const Finding&)>& visit,
                    const std::function<void(std::int64_t)>& counted) {
   Table& t = ctx.table("ULZ1");
@@ -38,20 +48,9 @@ int forEachFinding(Context& ctx, const std::function<void(const Finding&)>& visi
     if (const int rc = t.open(AccessMode::ReadOnly)) return rc;
   t.send("QUICKSCAN=on");
   if (counted) counted(t.records());
-  const Record& r = t.record();
-  const int line = r.index("REDBROJ"), field = r.index("KOLONA"), type = r.index("TIP"),
-            context = r.index("PREZIME"), message = r.index("GRESKA");
   t.clear();
   if (const int rc = t.set("KEYVRSTA")) return rc;
-  Finding f;
-  while (t.next() == 0) {
-    f.line = r.integer(line);
-    f.field.assign(clipRight(r.text(field)));
-    f.severity = r.text(type) == "U" ? Severity::Warning : Severity::Error;
-    f.context.assign(clipRight(r.text(context)));
-    f.message.assign(clipRight(r.text(message)));
-    visit(f);
-  }
+  while (t.next() == 0) visit(findingOf(t.record()));
   const int rc = t.error() == err::kRecordNotAvailable ? 0 : t.error();
   if (opened) t.close();
   return rc;

@@ -15,6 +15,9 @@
 
 namespace obrazac::check {
 
+// The finding one record of TBIZLAZ1.DAT holds.
+Finding findingOf(const Record& r);
+
 // Calls `visit` with every finding in key order; `counted`, when given, first hears how many
 // findings the table holds. Returns the store's error code (0 when the walk reached the end).
 int forEachFinding(Context& ctx, const std::function<void(const Finding&)>& visit,

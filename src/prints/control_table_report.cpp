@@ -50,48 +50,65 @@ std::string controlTableTextLine(const Record& vez) {
   return line;
 }
 
-Pages controlTableReport(Context& ctx, RunReporter& reporter) {
+std::unique_ptr<RecordReport> controlTableRecordReport(Context& ctx, RunReporter& reporter) {
+  // What the bands remember from one row to the next: the text copy and the breaks.
+  struct Walked {
+    Table& text;
+    RunReporter& reporter;
+    bool writable, failed = false;
+    std::string vob, voi;
+  };
   Table& text = ctx.table("TEK");
-  const bool writable = emptyTextCopy(text, reporter);
+  auto walked = std::make_shared<Walked>(
+      Walked{text, reporter, emptyTextCopy(text, reporter), false, {}, {}});
 
   constexpr double kVoiX = kListLeft + 10, kLineX = kListLeft + 20;
-  BandLayout layout(
+  return std::make_unique<RecordReport>(
+      "VEZ", "KEYVOB_VOI",
       listFrame({.title = "KONTROLE PODATAKA",
                  .captions = {{kListLeft, "VOB"},
                               {kVoiX, "VOI"},
                               {kLineX,
                                "OO     MJES GODI     DanOd DanDo    PlaGod PlaMje     IV./  IV.8  "
                                "IV.9  IV.10  IV11",
-                               Align::Left, 0, FontRole::FixedSmall}}}));
-  std::string vob, voi;
-  bool failed = false;
-  scanTable(ctx, "VEZ", "KEYVOB_VOI", [&](const Record& r) {
-    if (writable && !failed && submission::appendLine(text, controlTableTextLine(r)) != 0) {
-      reporter.message("Greška " + std::string(text.errorText()));
-      failed = true;
-    }
-    const std::string rowVob = field(r, "VOB"), rowVoi = field(r, "VOI");
-    if (rowVob != vob) {
-      layout.add(kLineHeight + 2, [&](Page& page, double y) {
-        page.text(kListLeft, y + 1, utf8FromCp1250(rowVob), FontRole::Heading);
+                               Align::Left, 0, FontRole::FixedSmall}}}),
+      [walked](BandLayout& layout, const Record& r) {
+        Walked& w = *walked;
+        if (w.writable && !w.failed &&
+            submission::appendLine(w.text, controlTableTextLine(r)) != 0) {
+          w.reporter.message("Greška " + std::string(w.text.errorText()));
+          w.failed = true;
+        }
+        const std::string rowVob = field(r, "VOB"), rowVoi = field(r, "VOI");
+        if (rowVob != w.vob) {
+          layout.add(kLineHeight + 2, [&](Page& page, double y) {
+            page.text(kListLeft, y + 1, utf8FromCp1250(rowVob), FontRole::Heading);
+          });
+          w.vob = rowVob;
+          w.voi.clear();
+        }
+        if (rowVoi != w.voi) {
+          layout.add(kLineHeight + 1, [&](Page& page, double y) {
+            page.text(kVoiX, y, utf8FromCp1250(rowVoi), FontRole::Heading);
+          });
+          w.voi = rowVoi;
+        }
+        const std::string line = utf8FromCp1250(controlTablePrintedLine(r));
+        layout.add(kLineHeight,
+                   [&](Page& page, double y) { page.text(kLineX, y, line, FontRole::FixedSmall); });
       });
-      vob = rowVob;
-      voi.clear();
-    }
-    if (rowVoi != voi) {
-      layout.add(kLineHeight + 1, [&](Page& page, double y) {
-        page.text(kVoiX, y, utf8FromCp1250(rowVoi), FontRole::Heading);
-      });
-      voi = rowVoi;
-    }
-    const std::string line = utf8FromCp1250(controlTablePrintedLine(r));
-    layout.add(kLineHeight,
-               [&](Page& page, double y) { page.text(kLineX, y, line, FontRole::FixedSmall); });
-    return true;
-  });
+}
+
+void releaseControlTableCopy(Context& ctx) {
+  Table& text = ctx.table("TEK");
   text.close();
   text.open();
-  return layout.finish();
+}
+
+Pages controlTableReport(Context& ctx, RunReporter& reporter) {
+  Pages pages = buildReport(ctx, *controlTableRecordReport(ctx, reporter));
+  releaseControlTableCopy(ctx);
+  return pages;
 }
 
 }  // namespace obrazac::prints

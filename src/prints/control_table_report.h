@@ -5,12 +5,14 @@
 // commas.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "data/context.h"
 #include "data/record.h"
 #include "frame/run_reporter.h"
 #include "prints/page.h"
+#include "prints/record_report.h"
 
 namespace obrazac::prints {
 
@@ -20,6 +22,14 @@ std::string controlTablePrintedLine(const Record& vez);
 
 // The text line of a row (Windows-1250): "01","02","03","= 0 ",...
 std::string controlTableTextLine(const Record& vez);
+
+// The report over the control table, each row laid out and its text line written as the walk
+// reaches it; TEXTSIF.TXT is emptied at once and stays open for writing until
+// releaseControlTableCopy. A failure of the file is shown as below.
+std::unique_ptr<RecordReport> controlTableRecordReport(Context& ctx, RunReporter& reporter);
+
+// Reopens the text copy shared once its walk has ended, completed or not.
+void releaseControlTableCopy(Context& ctx);
 
 // Empties TEXTSIF.TXT, then writes one text line per row and builds the report. A failure of
 // the file is shown ("Close TEXTSIF ", "Open TEXTSIF ", "Empty TEXTSIF " and the store's text)

@@ -49,32 +49,38 @@ BandLayout::Band fileHeader(const std::string& sender, const std::string& form) 
 
 }  // namespace
 
-Pages findingsReport(Context& ctx) {
+std::unique_ptr<RecordReport> findingsRecordReport(Context& ctx) {
   const std::string sender = padRight(checkedLine(ctx, 1), submission::kRecordWidth),
                     form = padRight(checkedLine(ctx, 2), submission::kRecordWidth);
-  BandLayout layout(listFrame({.title = "IZVJEŠĆE O GREŠKAMA",
-                               .captions = {{kListLeft, "Redak"},
-                                            {kFieldX, "Kolona"},
-                                            {kTypeX, "Tip"},
-                                            {kTextX, "Opis greške"}},
-                               .aboveTitle = 4 * kLineHeight + 4,
-                               .top = fileHeader(sender, form)}));
-  static const NumberPicture n5("n5");
-  check::forEachFinding(ctx, [&](const check::Finding& f) {
-    const std::string message = padRight(f.message, 140);
-    const std::string first = utf8FromCp1250(clipRight(message.substr(0, 70))),
-                      second = utf8FromCp1250(clipRight(message.substr(70)));
-    const int lines = second.empty() ? 2 : 3;
-    layout.add(lines * kLineHeight + 1.5, [&](Page& page, double y) {
-      page.text(kListLeft, y, n5.format(Decimal(f.line)), FontRole::FixedSmall);
-      page.text(kFieldX, y, utf8FromCp1250(f.field), FontRole::FixedSmall);
-      page.text(kTypeX, y, std::string(1, static_cast<char>(f.severity)), FontRole::FixedSmall);
-      page.text(kTextX, y, utf8FromCp1250(f.context), FontRole::Heading);
-      page.text(kTextX, y + kLineHeight, first);
-      if (!second.empty()) page.text(kTextX, y + 2 * kLineHeight, second);
-    });
-  });
-  return layout.finish();
+  return std::make_unique<RecordReport>(
+      "ULZ1", "KEYVRSTA",
+      listFrame({.title = "IZVJEŠĆE O GREŠKAMA",
+                 .captions = {{kListLeft, "Redak"},
+                              {kFieldX, "Kolona"},
+                              {kTypeX, "Tip"},
+                              {kTextX, "Opis greške"}},
+                 .aboveTitle = 4 * kLineHeight + 4,
+                 .top = fileHeader(sender, form)}),
+      [](BandLayout& layout, const Record& r) {
+        static const NumberPicture n5("n5");
+        const check::Finding f = check::findingOf(r);
+        const std::string message = padRight(f.message, 140);
+        const std::string first = utf8FromCp1250(clipRight(message.substr(0, 70))),
+                          second = utf8FromCp1250(clipRight(message.substr(70)));
+        const int lines = second.empty() ? 2 : 3;
+        layout.add(lines * kLineHeight + 1.5, [&](Page& page, double y) {
+          page.text(kListLeft, y, n5.format(Decimal(f.line)), FontRole::FixedSmall);
+          page.text(kFieldX, y, utf8FromCp1250(f.field), FontRole::FixedSmall);
+          page.text(kTypeX, y, std::string(1, static_cast<char>(f.severity)), FontRole::FixedSmall);
+          page.text(kTextX, y, utf8FromCp1250(f.context), FontRole::Heading);
+          page.text(kTextX, y + kLineHeight, first);
+          if (!second.empty()) page.text(kTextX, y + 2 * kLineHeight, second);
+        });
+      });
+}
+
+Pages findingsReport(Context& ctx) {
+  return buildReport(ctx, *findingsRecordReport(ctx));
 }
 
 }  // namespace obrazac::prints

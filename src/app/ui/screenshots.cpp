@@ -6,13 +6,18 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
 #include <iostream>
 
 #include <QTreeWidget>
@@ -38,6 +43,7 @@
 #include "frame/ui/help_window.h"
 #include "frame/ui/print_preview.h"
 #include "frame/ui/progress_window.h"
+#include "frame/ui/report_printer.h"
 #include "prints/page_a_print.h"
 #include "prints/page_b_print.h"
 #include "register/ui/browse_firme.h"
@@ -247,7 +253,6 @@ bool shootSending(MainFrame& frame, const QString& outDir) {
   send->container()->move(10, 10);
   if (auto* obligors = qobject_cast<QComboBox*>(send->control(SendingWindow::kObveznik))) {
     obligors->setCurrentIndex(0);
-    emit obligors->activated(0);
   }
   type(send->control(SendingWindow::kVrstaUplate), "01");
   type(send->control(SendingWindow::kGodina), "2025");
@@ -405,9 +410,7 @@ bool checkScreenshots(MainFrame& frame, const QString& outDir) {
   auto* input = static_cast<KontrolaUlaza*>(frame.start(factoryOf<KontrolaUlaza>()));
   settle();
   input->employers()->setCurrentIndex(input->employers()->findData(1));
-  emit input->employers()->activated(input->employers()->currentIndex());
   input->paymentTypes()->setCurrentIndex(input->paymentTypes()->findData("01"));
-  emit input->paymentTypes()->activated(input->paymentTypes()->currentIndex());
   for (const auto& [id, text] : {std::pair{int(KontrolaUlaza::kGodina), QString("2025")},
                                  std::pair{int(KontrolaUlaza::kMjesec), QString("11")},
                                  std::pair{int(KontrolaUlaza::kOd), QString("1")},
@@ -434,6 +437,57 @@ bool checkScreenshots(MainFrame& frame, const QString& outDir) {
   ok = save(frame, outDir, "pregled_gresaka") && ok;
   closeAll(frame);
   return ok;
+}
+
+// Answers every box as its default button does, after saving the box as `<name>_<n>.png`.
+class ShootingPrompter final : public Prompter {
+ public:
+  ShootingPrompter(QString outDir, QString name)
+      : outDir_(std::move(outDir)), name_(std::move(name)) {}
+  Answer show(const QString& title, const QString& text, Icon icon, Buttons buttons,
+              Answer defaultButton) override {
+    const QString name = QString("%1_%2").arg(name_).arg(++shown_);
+    QTimer::singleShot(300, [this, name] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      ok_ = save(*box, outDir_, name) && ok_;
+      if (QPushButton* chosen = box->defaultButton()) chosen->click();
+    });
+    return boxes_.show(title, text, icon, buttons, defaultButton);
+  }
+  void beep() override {}
+  bool ok() const { return ok_ && shown_ > 0; }
+
+ private:
+  MessageBoxPrompter boxes_;
+  QString outDir_, name_;
+  int shown_ = 0;
+  bool ok_ = true;
+};
+
+// "Spremi kao PDF" on a machine without a printer: the offer, the save dialog with the name it
+// proposes, and where the file went (the name typed without ".pdf").
+bool shootSaveAsPdf(const prints::Pages& pages, const QString& outDir) {
+  setPrinterInstalled([] { return false; });
+  bool ok = true;
+  setPdfFileChooser([&](QWidget* parent, const QString& proposed) {
+    QFileDialog dialog(parent, QString::fromUtf8("Spremi kao PDF"), QFileInfo(proposed).path(),
+                       QString::fromUtf8("PDF datoteke (*.pdf)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(QFileInfo(proposed).fileName());
+    dialog.resize(760, 480);
+    dialog.show();
+    settle(300);
+    ok = save(dialog, outDir, "pdf_save_dialog") && ok;
+    dialog.reject();
+    return QDir(outDir).filePath("spremljena_stranica_a");
+  });
+  ShootingPrompter boxes(outDir, "pdf_offer");
+  printOnSharedPrinter(boxes, nullptr, QString::fromUtf8("Stranica A 001500101"))(pages);
+  setPdfFileChooser({});
+  setPrinterInstalled({});
+  return ok && boxes.ok() && QFileInfo::exists(QDir(outDir).filePath("spremljena_stranica_a.pdf"));
 }
 
 // The progress window of a report half-way, and the preview of page A at "Page Width" and of a
@@ -470,6 +524,63 @@ bool reportScreenshots(Desktop& desktop, const QString& outDir) {
     preview.exitWithoutPrinting();
     settle();
   }
+  return shootSaveAsPdf(previews[0].pages, outDir) && ok;
+}
+
+// The windows a new user meets first, each as the frame of a first start opens it: placed by the
+// frame alone, neither moved nor resized, so what the area cannot hold shows as it would.
+bool shootFirstStart(MainFrame& frame, const QString& outDir) {
+  frame.start(factoryOf<NewFormObrazac>());
+  settle(300);
+  bool ok = save(frame, outDir, "first_start_sending");
+  closeAll(frame);
+  frame.start(factoryOf<NewPreuzmiPodatke>());
+  settle(300);
+  ok = save(frame, outDir, "first_start_takeover") && ok;
+  closeAll(frame);
+  frame.start(factoryOf<KontrolaIzlaza>());
+  settle(300);
+  ok = save(frame, outDir, "first_start_formal_control") && ok;
+  closeAll(frame);
+  auto* list = static_cast<BrowseFirme*>(frame.start(factoryOf<BrowseFirme>()));
+  settle();
+  list->takeEvent({EventKind::Accepted, BrowseFirme::kOtvori});
+  settle(300);
+  auto* obligor = dynamic_cast<BrowseZaposlenici*>(frame.activeWindow());
+  if (obligor) obligor->takeEvent({EventKind::Accepted, BrowseZaposlenici::kOtvori});
+  settle(300);
+  ok = dynamic_cast<UpdateNewZaposleni*>(frame.activeWindow()) &&
+       save(frame, outDir, "first_start_employee") && ok;
+  closeAll(frame);
+  return ok;
+}
+
+// The control-table tree of a new installation (the script's OUT/new, made by "init"): its kinds
+// of obligor, and the form "Dodaj" opens on the first of them.
+bool shootNewInstallationTree(Prompter& prompter, ErrorManager& errors, SettingsManager& settings,
+                              const QString& outDir) {
+  const std::filesystem::path fresh = QDir(outDir).filePath("new").toStdString();
+  if (!std::filesystem::exists(fresh / "APLPARAM.DAT")) return true;
+  MainFrame frame(prompter, errors, settings, fresh);
+  frame.setShowLogo(false);
+  frame.show();
+  frame.resize(900, 760);
+  settle();
+  auto* tree = static_cast<Stablo*>(frame.start(factoryOf<Stablo>()));
+  settle();
+  tree->container()->move(10, 10);
+  tree->container()->resize(640, 460);
+  bool ok = tree->tree()->topLevelItemCount() > 0;
+  if (ok) tree->tree()->setCurrentItem(tree->tree()->topLevelItem(0));
+  settle();
+  ok = save(frame, outDir, "stablo_new_installation") && ok;
+  tree->takeEvent({EventKind::Accepted, Stablo::kDodaj});
+  settle(300);
+  if (auto* sub = frame.mdiArea()->currentSubWindow()) sub->move(40, 10);
+  settle();
+  ok = save(frame, outDir, "stablo_new_installation_dodaj") && ok;
+  closeAll(frame);
+  frame.close();
   return ok;
 }
 
@@ -486,10 +597,7 @@ int takeScreenshots(Prompter&, ErrorManager&, SettingsManager& settings,
   frame.show();
   settle();
   bool ok = save(frame, outDir, "first_start");
-  frame.start(factoryOf<NewFormObrazac>());
-  settle(300);
-  ok = save(frame, outDir, "first_start_sending") && ok;
-  closeAll(frame);
+  ok = shootFirstStart(frame, outDir) && ok;
   frame.setWindowState(Qt::WindowNoState);
   frame.resize(900, 620);
   settle();
@@ -539,6 +647,7 @@ int takeScreenshots(Prompter&, ErrorManager&, SettingsManager& settings,
   ok = shootWindow<PreuzmiZaposlene>(frame, outDir, "preuzmi_zaposlene") && ok;
   ok = shootHelp(frame, outDir) && ok;
   ok = reportScreenshots(frame.desktop(), outDir) && ok;
+  ok = shootNewInstallationTree(silent, quiet, settings, outDir) && ok;
   frame.close();
   return ok ? 0 : 1;
 }

@@ -309,18 +309,15 @@ void KontrolaIzlaza::printPageB() {
 
 // "Izvješće o greškama": every finding in the order of line number and field code.
 void KontrolaIzlaza::printFindings() {
-  Context& ctx = thread().context();
-  ReportJob job;
-  job.procedure = "IzvjesceOgreskama";
   Table& findings = thread().table("ULZ1");
   if (!findings.isOpen() && findings.open(AccessMode::ReadOnly) != 0) {
     desktop().prompter.message(
         QString::fromStdString("Greška " + std::string(findings.errorText())));
     return;
   }
-  job.walk = std::make_unique<RecordWalker>(findings, "KEYVRSTA");
-  job.pages = [&ctx] { return prints::findingsReport(ctx); };
-  runReport(desktop(), this, std::move(job));
+  runReport(desktop(), this,
+            recordReportJob("IzvjesceOgreskama", findings,
+                            prints::findingsRecordReport(thread().context())));
 }
 
 void KontrolaIzlaza::chooseFile() {

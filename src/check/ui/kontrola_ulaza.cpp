@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <memory>
 
 #include "app/application_parameters.h"
@@ -97,8 +98,9 @@ KontrolaUlaza::KontrolaUlaza(Desktop& desktop, std::shared_ptr<ProcedureThread> 
   setDialogSize(391, 138);
   describe(kControls, {{kObveznik, employers_}, {kVrstaUplateIzbor, paymentTypes_}});
   paymentTypes_->setToolTip(QString::fromUtf8("Šifra"));
-  connect(employers_, &QComboBox::activated, this, &KontrolaUlaza::employerChosen);
-  connect(paymentTypes_, &QComboBox::activated, this, &KontrolaUlaza::paymentTypeChosen);
+  // The current item, however it was chosen.
+  connect(employers_, &QComboBox::currentIndexChanged, this, &KontrolaUlaza::employerChosen);
+  connect(paymentTypes_, &QComboBox::currentIndexChanged, this, &KontrolaUlaza::paymentTypeChosen);
   connect(run_, &BackgroundRun::finished, this, &KontrolaUlaza::checkEnded);
   const QDate today = QDate::currentDate();
   obrGod_ = ispGod_ = today.year();
@@ -131,6 +133,7 @@ int KontrolaUlaza::takeWindowEvent(const Event& e) {
     prepared_ = true;
     fillEmployers();
     fillCodeDropList(*paymentTypes_, thread().table("VUP"));
+    const QSignalBlocker nothingChosen(paymentTypes_);
     paymentTypes_->setCurrentIndex(-1);
     Context& ctx = thread().context();
     if (readParameters(ctx) == 0) {
@@ -148,6 +151,7 @@ int KontrolaUlaza::takeWindowEvent(const Event& e) {
 
 // The employers in the order of their numbers; each item keeps its number.
 void KontrolaUlaza::fillEmployers() {
+  const QSignalBlocker filling(employers_);
   employers_->clear();
   Table& pos = thread().table("POS");
   const Record kept = pos.record();
@@ -162,11 +166,13 @@ void KontrolaUlaza::fillEmployers() {
 }
 
 void KontrolaUlaza::employerChosen(int index) {
+  if (index < 0) return;  // a number the list lacks stays as it was typed
   firma_ = employers_->itemData(index).toInt();
   binder().show(kFirma);
 }
 
 void KontrolaUlaza::paymentTypeChosen(int index) {
+  if (index < 0) return;
   const QString code = paymentTypes_->itemData(index).toString();
   vrsUpl_ = cp1250FromUtf8(code.toStdString());
   vrsUplText_ =

@@ -1,12 +1,14 @@
 #include "codelists/ui/code_drop_list.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 #include "frame/ui/update_form.h"
 
 namespace obrazac::ui {
 
 void fillCodeDropList(QComboBox& combo, Table& codes, bool withBlank) {
+  const QSignalBlocker filling(combo);  // the items a list is filled with are nobody's choice
   combo.clear();
   combo.setMaxVisibleItems(16);
   if (withBlank) combo.addItem(QString(), QString());

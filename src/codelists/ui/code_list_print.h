@@ -17,9 +17,4 @@ namespace obrazac::ui {
 void printReport(ProcedureWindow& window, const QString& title,
                  std::shared_ptr<prints::RecordReport> report, std::function<void()> after = {});
 
-// A report the builder makes from the window's thread once the walk over the table (prefix)
-// has counted its records.
-void printReport(ProcedureWindow& window, const char* prefix, const QString& title,
-                 std::function<prints::Pages()> build, std::function<void()> after = {});
-
 }  // namespace obrazac::ui

@@ -218,16 +218,15 @@ void Stablo::act(ControlTreeAction action) {
 void Stablo::print() {
   Context& ctx = thread().context();
   const auto file = tablePath(ctx.workDir(), ctx.table("TEK").decl());
-  printReport(
-      *this, "VEZ", QString::fromUtf8("Vezne kontrole"),
-      [this, &ctx] {
-        BoxReporter reporter(desktop().prompter);
-        return prints::controlTableReport(ctx, reporter);
-      },
-      [this, file] {
-        desktop().prompter.message(QString::fromUtf8("Kontrole su zapisane u datoteku %1")
-                                       .arg(QString::fromStdString(file.string())));
-      });
+  // The report's failures of the text copy are shown while it walks, so its reporter lives as
+  // long as the walk.
+  auto reporter = std::make_shared<BoxReporter>(desktop().prompter);
+  printReport(*this, QString::fromUtf8("Vezne kontrole"),
+              prints::controlTableRecordReport(ctx, *reporter), [this, &ctx, file, reporter] {
+                prints::releaseControlTableCopy(ctx);
+                desktop().prompter.message(QString::fromUtf8("Kontrole su zapisane u datoteku %1")
+                                               .arg(QString::fromStdString(file.string())));
+              });
 }
 
 }  // namespace obrazac::ui

@@ -130,12 +130,19 @@ void FieldBinder::bind(int control, QWidget* widget, FieldRef ref, const EntryPi
     });
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     if (!combo->isEditable() && combo->count() == 0) combo->addItems(choiceList(choices, ""));
-    // A drop list of codes shows each code with its description and stores the code alone.
-    connect(combo, &QComboBox::activated, this, [this, control, combo](int) {
+    // A drop list of codes shows each code with its description and stores the code alone. A
+    // drop list follows its current item, not the click: the keyboard, the mouse, a screen
+    // reader and the window itself all change it. An editable one takes a chosen item only; what
+    // is typed there is the window's to read.
+    const auto choose = [this, control, combo] {
       const QVariant code = combo->currentData();
       store(control, code.isValid() ? code.toString() : combo->currentText());
       if (accepted) accepted(control);
-    });
+    };
+    if (combo->isEditable())
+      connect(combo, &QComboBox::activated, this, choose);
+    else
+      connect(combo, &QComboBox::currentIndexChanged, this, choose);
   } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
     // The state, not the click: the keyboard, the mouse and a screen reader all change it.
     connect(check, &QCheckBox::toggled, this, [this, control, choices](bool on) {
@@ -176,6 +183,7 @@ void FieldBinder::showBinding(const Binding& b) {
   if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
     edit->setText(value);
   } else if (auto* combo = qobject_cast<QComboBox*>(b.widget)) {
+    const QSignalBlocker shown(combo);
     if (combo->isEditable())
       combo->setEditText(value);
     else if (const int coded = combo->findData(value.trimmed()); coded >= 0)

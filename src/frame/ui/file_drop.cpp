@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "data/codepage.h"
 #include "frame/save_message.h"
@@ -20,7 +21,10 @@ FileDrop::FileDrop(ProcedureWindow& window, const std::string& prefix, const std
   combo_->setInsertPolicy(QComboBox::NoInsert);
   combo_->setMaxVisibleItems(16);
   window.registerField(control, combo_);
-  connect(combo_, &QComboBox::activated, this, [this](int index) { choose(index); });
+  // The current item, however it was chosen: the mouse, the keyboard or the program; and the
+  // current item chosen again (a typed name completed to it).
+  connect(combo_, &QComboBox::currentIndexChanged, this, &FileDrop::chooseOnce);
+  connect(combo_, &QComboBox::activated, this, &FileDrop::chooseOnce);
   connect(combo_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
     if (combo_->lineEdit()->isModified()) {
       combo_->lineEdit()->setModified(false);
@@ -71,12 +75,26 @@ void FileDrop::choose(int index) {
   window_.takeEvent({EventKind::Accepted, control_});
 }
 
+void FileDrop::chooseOnce(int index) {
+  // A click on another item changes the current one and then activates it: one choice.
+  if (index == justChosen_) return;
+  justChosen_ = index;
+  QTimer::singleShot(0, this, [this] { justChosen_ = -1; });
+  choose(index);
+}
+
+void FileDrop::pick(int index) {
+  filling_ = true;  // chosen once below, whether the current item changes or not
+  combo_->setCurrentIndex(index);
+  filling_ = false;
+  choose(index);
+}
+
 void FileDrop::takeTyped() {
   const QString typed = combo_->currentText().trimmed();
   if (typed.isEmpty()) return;
   if (const int i = find(typed); i >= 0) {
-    combo_->setCurrentIndex(i);
-    return choose(i);
+    return pick(i);
   }
   Table& t = table();
   auto primeTyped = [&] {
@@ -91,8 +109,7 @@ void FileDrop::takeTyped() {
       self->reset();
       const int i = self->find(typed);
       if (response == response::kCompleted && i >= 0) {
-        self->combo_->setCurrentIndex(i);
-        self->choose(i);
+        self->pick(i);
       } else {
         self->window_.select(self->control_);
       }
@@ -104,10 +121,7 @@ void FileDrop::takeTyped() {
     const SaveResult r = window_.thread().manager(prefix_).insert();
     if (r.ok()) {
       reset();
-      if (const int i = find(typed); i >= 0) {
-        combo_->setCurrentIndex(i);
-        return choose(i);
-      }
+      if (const int i = find(typed); i >= 0) return pick(i);
     } else {
       const StandardMessageCall m = saveMessage(r, 4);
       window_.errors().throwMessage(m.id, m.values);

@@ -37,6 +37,10 @@ class FileDrop : public QObject {
 
  private:
   void choose(int index);
+  // Chooses a row once, however many of the combo's signals announce it.
+  void chooseOnce(int index);
+  // Makes a row the current item and chooses it.
+  void pick(int index);
   void takeTyped();
   int find(const QString& text) const;
 
@@ -48,6 +52,7 @@ class FileDrop : public QObject {
   QComboBox* combo_;
   std::vector<Position> positions_;
   bool filling_ = false;
+  int justChosen_ = -1;  // the row chosen in this turn of the event loop
 };
 
 }  // namespace obrazac::ui

@@ -29,7 +29,7 @@ HelpPage readPage(const QDir& dir, const QString& file) {
   QTextDocument doc;
   doc.setHtml(html);
   page.title = doc.metaInformation(QTextDocument::DocumentTitle);
-  page.text = doc.toPlainText();
+  page.text = doc.toPlainText().simplified();  // one space between words, so phrases match
   page.topics = metaContent(html, "topics").split(' ', Qt::SkipEmptyParts);
   for (const QString& k : metaContent(html, "keywords").split(';', Qt::SkipEmptyParts))
     page.keywords << k.trimmed();
@@ -84,7 +84,17 @@ QString HelpBook::pageOf(const QString& topic) const {
 }
 
 QStringList HelpBook::search(const QString& words) const {
-  const QStringList wanted = words.split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts);
+  // A text in double quotes is one phrase, its words in that order; every other word counts
+  // alone.
+  QStringList wanted;
+  const QStringList parts = words.split('"');
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (i % 2 == 1) {
+      if (const QString phrase = parts[i].simplified(); !phrase.isEmpty()) wanted << phrase;
+    } else {
+      wanted << parts[i].split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts);
+    }
+  }
   QStringList found;
   if (wanted.isEmpty()) return found;
   for (const HelpPage& p : pages_) {

@@ -36,7 +36,8 @@ class HelpBook {
   const QString& contents() const { return contents_; }
   // Every index word with its page, in Croatian alphabetical order.
   const std::vector<std::pair<QString, QString>>& index() const { return index_; }
-  // The pages whose text, title or index words hold every word of `words`, letter case aside.
+  // The pages whose text, title or index words hold every word of `words`, letter case aside;
+  // words in double quotes are one phrase ("ne može se obrisati").
   QStringList search(const QString& words) const;
 
  private:

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "frame/ui/button_row.h"
 #include "frame/ui/dialog_units.h"
 #include "frame/ui/entry_picture.h"
 #include "frame/ui/procedure_window.h"
@@ -163,8 +164,8 @@ class Builder {
   }
 
   void addButton(const ControlDescription& d) {
-    if (!buttons_) buttons_ = new QHBoxLayout;
-    if (d.pushRight) buttons_->addStretch(1);
+    if (!buttons_) buttons_ = new ButtonRow;
+    if (d.pushRight) buttons_->pushRight();
     auto* button = new QPushButton(utf8(d.prompt), &window_);
     if (d.tip) button->setToolTip(utf8(d.tip));
     buttons_->addWidget(button);
@@ -267,7 +268,7 @@ class Builder {
   int row_ = 0;
   QHBoxLayout* line_ = nullptr;
   bool wideRow_ = false;
-  QHBoxLayout* buttons_ = nullptr;
+  ButtonRow* buttons_ = nullptr;
   std::vector<QWidget*> order_;
 };
 

@@ -184,7 +184,7 @@ TEST_F(UpdateAplparamTest, ChoosingAMunicipalitySetsTheSeatAndItsCode) {
   QComboBox* seat = form->seat()->combo();
   ASSERT_EQ(seat->count(), 2);
   EXPECT_EQ(seat->itemText(0), QString::fromUtf8("ČAKOVEC"));
-  emit seat->activated(0);
+  seat->setCurrentIndex(0);
   EXPECT_EQ(edit(form, UpdateAPLPARAM::kSifSjed)->text(), "0520");
   enter(edit(form, UpdateAPLPARAM::kJMBG), kValidJmbg);
   press(form, UpdateAPLPARAM::kSpremi);

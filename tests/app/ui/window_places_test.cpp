@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "app/ui/about_program.h"
@@ -150,7 +151,7 @@ TEST_F(WindowPlacesTest, TileAndCascadeKeepTheFrameAndNeverSqueezeAWindow) {
 
 TEST_F(WindowPlacesTest, TheWindowListRestoresAMinimisedWindowAndCtrlF4ClosesTheActiveOne) {
   auto* about = start<AboutProgram>();
-  start<BrowseVrsteUplata>();
+  QPointer<ProcedureWindow> first = start<BrowseVrsteUplata>();
   about->container()->showMinimized();
   settle();
   QMenu* windows = frame_->menuBar()->actions().at(3)->menu();
@@ -164,13 +165,20 @@ TEST_F(WindowPlacesTest, TheWindowListRestoresAMinimisedWindowAndCtrlF4ClosesThe
   EXPECT_FALSE(about->container()->isMinimized());
   EXPECT_EQ(frame_->activeWindow(), about);
 
-  start<BrowseVrsteUplata>();
+  // The active window is the one in the middle, neither the first nor the last opened.
+  QPointer<ProcedureWindow> last = start<BrowseVrsteUplata>();
   ASSERT_EQ(frame_->mdiArea()->subWindowList().size(), 3);
+  frame_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->container()));
+  settle();
+  ASSERT_EQ(frame_->activeWindow(), first.data());
   QAction* closeChild = frame_->findChild<QAction*>("CloseChild");
   ASSERT_NE(closeChild, nullptr);
   EXPECT_EQ(closeChild->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F4));
   closeChild->trigger();
-  EXPECT_TRUE(waitUntil([&] { return frame_->mdiArea()->subWindowList().size() == 2; }));
+  EXPECT_TRUE(waitUntil([&] { return first.isNull(); }));
+  EXPECT_EQ(frame_->mdiArea()->subWindowList().size(), 2);
+  EXPECT_FALSE(last.isNull());
+  EXPECT_TRUE(about->isVisible());
 }
 
 }  // namespace

@@ -357,9 +357,7 @@ TEST_F(CheckWindows, TheInputCheckShowsItsSummaryAndTheFindingsOfALineTogether) 
   expectAccessibleNames(w);
   w->setClock(kToday);
   w->employers()->setCurrentIndex(w->employers()->findData(1));
-  emit w->employers()->activated(w->employers()->currentIndex());
   w->paymentTypes()->setCurrentIndex(w->paymentTypes()->findData("01"));
-  emit w->paymentTypes()->activated(w->paymentTypes()->currentIndex());
   for (const auto& [control, text] :
        std::initializer_list<std::pair<int, const char*>>{{KontrolaUlaza::kGodina, "2025"},
                                                           {KontrolaUlaza::kMjesec, "11"},
@@ -422,7 +420,6 @@ TEST_F(CheckWindows, TheInputCheckWindowAndTheCommandLineGiveTheSelectionOneVerd
   auto* w = waitForActive<KontrolaUlaza>();
   ASSERT_NE(w, nullptr);
   w->paymentTypes()->setCurrentIndex(w->paymentTypes()->findData("01"));
-  emit w->paymentTypes()->activated(w->paymentTypes()->currentIndex());
   const std::pair<int, const char*> valid[] = {{KontrolaUlaza::kGodina, "2025"},
                                                {KontrolaUlaza::kMjesec, "11"},
                                                {KontrolaUlaza::kOd, "1"},

@@ -66,7 +66,6 @@ void fill(QWidget* form, const Values& values) {
       if (i < 0) i = combo->findText(QString::fromUtf8(value));
       ASSERT_GE(i, 0) << prompt << " has no " << value;
       combo->setCurrentIndex(i);
-      emit combo->activated(i);
     }
     settle();
   }

@@ -141,7 +141,6 @@ TEST_F(StabloTest, InsertOnAKindOfCalculationLeavesTheBasisToChooseAndHighlights
   EXPECT_EQ(combo(form, F::kVoi)->currentData().toString(), "05");
   EXPECT_EQ(combo(form, F::kOo)->currentText(), "") << "the basis is left blank";
   combo(form, F::kOo)->setCurrentIndex(combo(form, F::kOo)->findData("02"));
-  emit combo(form, F::kOo)->activated(combo(form, F::kOo)->currentIndex());
   chooseRule(form, F::kIznos7, ">=0");
   press(form, F::kSpremi);
   ASSERT_TRUE(waitUntil([&] { return active<F>() == nullptr; }))
@@ -156,7 +155,6 @@ TEST_F(StabloTest, InsertOnAKindOfCalculationLeavesTheBasisToChooseAndHighlights
   press(tree, S::kDodaj);
   form = waitForActive<F>();
   combo(form, F::kOo)->setCurrentIndex(combo(form, F::kOo)->findData("02"));
-  emit combo(form, F::kOo)->activated(combo(form, F::kOo)->currentIndex());
   press(form, F::kSpremi);
   EXPECT_EQ(prompter_.titles(), QStringList{"Duplicate Key Error"});
   EXPECT_EQ(controlRows(), 2);
@@ -182,7 +180,6 @@ TEST_F(StabloTest, AKindOfObligorWithoutATreeTakesItsFirstCombination) {
   for (const auto& [control, code] : {std::pair{F::kVoi, "05"}, std::pair{F::kOo, "01"}}) {
     QComboBox* list = combo(form, control);
     list->setCurrentIndex(list->findData(code));
-    emit list->activated(list->currentIndex());
   }
   chooseRule(form, F::kIznos7, ">0");
   press(form, F::kSpremi);

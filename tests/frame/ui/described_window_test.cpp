@@ -374,8 +374,7 @@ TEST_F(DescribedWindowTest, TabsHoldTheirControlsAndEveryKindShowsAndTakesItsVal
   EXPECT_EQ(qobject_cast<QLabel*>(w->control(10))->text(), "ZAGREB");
   auto* grad = qobject_cast<QComboBox*>(w->control(11));
   EXPECT_EQ(grad->currentText(), "D");
-  grad->setCurrentIndex(1);
-  emit grad->activated(1);
+  grad->setCurrentIndex(1);  // no click: the item chosen by the keyboard or the window itself
   EXPECT_EQ(opc.display("GRAD"), "N");
   auto* godina = qobject_cast<QSpinBox*>(w->control(12));
   EXPECT_EQ(godina->value(), 2004);

@@ -60,10 +60,13 @@ TEST_F(HelpWindowTest, TheSearchFindsTheButtonsByTheirCaptions) {
       {"Otvori sve", "sifarnici.html"},
       {"Dodaj Otvori Obriši", "sifarnici.html"},
       {"Spremi kao PDF", "ispis.html"},
+      {"\"može   se obrisati\"", "sifarnici.html"},
+      {"\"koliko je redaka\" brisanja", "sifarnici.html"},
   };
   for (const auto& c : cases)
     EXPECT_TRUE(book.search(QString::fromUtf8(c.words)).contains(c.page)) << c.words;
-  for (const char* gone : {"Upis, Promjena"})
+  // A phrase is its words in that order, not each of them somewhere on the page.
+  for (const char* gone : {"Upis, Promjena", "\"ne može se obrisati\"", "\"obrisati se može\""})
     EXPECT_FALSE(book.search(QString::fromUtf8(gone)).contains("sifarnici.html")) << gone;
 }
 

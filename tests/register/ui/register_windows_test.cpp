@@ -135,7 +135,6 @@ class RegisterWindowsTest : public DesktopTest {
         const int i = combo->findData(QString::fromUtf8(value));
         ASSERT_GE(i, 0) << control << " has no " << value;
         combo->setCurrentIndex(i);
-        emit combo->activated(i);
       }
       settle();
     }

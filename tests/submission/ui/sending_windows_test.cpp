@@ -61,7 +61,6 @@ class SendingWindows : public DesktopTest {
     auto* combo = qobject_cast<QComboBox*>(w->control(W::kObveznik));
     ASSERT_LT(row, combo->count());
     combo->setCurrentIndex(row);
-    emit combo->activated(row);
     testing::settle();
   }
   // The header of January 2025, days 1-31, kind "01", paid in February, sent 2.10.2025.
