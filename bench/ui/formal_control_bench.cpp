@@ -4,11 +4,12 @@
 // the working folder, reads and checks every line and writes the line and finding tables with
 // their keys; raw SQLite inserts the same lines, ready in memory, as rows of one table in one
 // transaction. Both run in one process on the same disk, in turn for a number of rounds; the best
-// time of each and the ratio control / raw are printed together. The target ratio is 2.5 or less.
+// time of each and the ratio control / raw are printed together. The target ratio is 1.2 or less.
 // The control's later rounds find its tables as the round before left them, as a bookkeeper's
 // second control of the day does. A last round runs the control as the formal-control window
 // does, on its own thread through `BackgroundRun`, while the window's thread counts the events of
-// a 10 ms timer: their number and the longest gap between two show that the program answers.
+// a 10 ms timer: their number and the longest gap between two show that the program answers, and
+// its time against the best plain round is the cost of the window (target 1.1 or less).
 //
 //   formal_control_bench [--forms=N] [--rows=N] [--rounds=N]
 //                        (defaults 4000 forms of 248 rows, 3 rounds)
@@ -163,8 +164,9 @@ class NoQuestions final : public ui::Prompter {
   void beep() override {}
 };
 
-// The control on its own thread while this thread's event loop runs a 10 ms timer.
-void answeringRound(const fs::path& dir, const fs::path& file, const Clock& clock) {
+// The control on its own thread while this thread's event loop runs a 10 ms timer; returns its
+// wall time.
+double answeringRound(const fs::path& dir, const fs::path& file, const Clock& clock) {
   int argc = 1;
   char name[] = "formal_control_bench";
   char* argv[] = {name, nullptr};
@@ -188,9 +190,11 @@ void answeringRound(const fs::path& dir, const fs::path& file, const Clock& cloc
   timer.start(10);
   app.exec();
   require(ok, "control on its own thread failed");
+  const double seconds = static_cast<double>(whole.elapsed()) / 1000.0;
   std::printf("%-34s %8.3f s   timer events %lld, longest gap %lld ms (timer every 10 ms)\n",
-              "control beside the event loop", static_cast<double>(whole.elapsed()) / 1000.0,
-              static_cast<long long>(events), static_cast<long long>(longestGap));
+              "control beside the event loop", seconds, static_cast<long long>(events),
+              static_cast<long long>(longestGap));
+  return seconds;
 }
 
 using bench::best;
@@ -248,9 +252,11 @@ int run(const Options& o) {
               control.cpu, static_cast<long long>(outcome.errors),
               static_cast<long long>(outcome.warnings));
   std::printf("%-34s %8.3f s %7.3f s\n", "raw SQLite, one transaction", raw.wall, raw.cpu);
-  std::printf("%-34s %8.2f   %7.2f     (target 2.5 or less)\n", "control / raw",
+  std::printf("%-34s %8.2f   %7.2f     (target 1.2 or less)\n", "control / raw",
               control.wall / raw.wall, control.cpu / raw.cpu);
-  answeringRound(dir, file, clock);
+  const double window = answeringRound(dir, file, clock);
+  std::printf("%-34s %8.2f               (target 1.1 or less)\n", "window / plain control",
+              window / control.wall);
   return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "data/record_format.h"
 #include "data/text_table.h"
 #include "submission/output_files.h"
+#include "submission/work_files.h"
 
 namespace obrazac::check {
 namespace fs = std::filesystem;
@@ -230,16 +231,19 @@ FormalControlOutcome Run::execute() {
 
   // The lines of the last run go, and the copy is opened.
   Table& lines = ctx_.table("ULZ");
+  Table& copy = ctx_.table("TVL");
   if (const std::string error = takeWorkTable(lines); !error.empty()) {
+    submission::dropWorkCopy(copy, file_);
     reopenShared(findings);
     return fail(error);
   }
   reporter_.status("Malo strpljenja. Radim...");
-  Table& copy = ctx_.table("TVL");
   if (copy.open(AccessMode::ReadOnly) != 0) {
+    fail("Greška. Open TBVELOR1.TXT " + std::string(copy.errorText()));
+    submission::dropWorkCopy(copy, file_);
     reopenShared(lines);
     reopenShared(findings);
-    return fail("Greška. Open TBVELOR1.TXT " + std::string(copy.errorText()));
+    return out_;
   }
 
   // Every line, then the keys of both tables built once.
@@ -257,9 +261,8 @@ FormalControlOutcome Run::execute() {
     }
   }
 
-  // The result stays for the review, the report and the transcript.
-  copy.close();
-  copy.open(AccessMode::ReadOnly);
+  // The result stays for the review, the report and the transcript; the copy has done its part.
+  submission::dropWorkCopy(copy, file_);
   reopenShared(lines);
   reopenShared(findings);
   if (out_.status.ok()) reporter_.status("Izvršena je kontrola datoteke.");
@@ -278,7 +281,7 @@ bool Run::takeFile() {
   }
   std::error_code ec;
   if (fs::exists(copy.file(), ec) && fs::equivalent(file_, copy.file(), ec)) return true;
-  if (const std::string failed = replaceFileByCopy(file_, copy.file()); !failed.empty()) {
+  if (const std::string failed = placeWorkCopy(file_, copy.file()); !failed.empty()) {
     fail(submission::inputFileFailure(file_.string(), failed));
     return false;
   }

@@ -43,6 +43,7 @@ class Run {
       // A stopped run leaves the tables it emptied open to the lists again.
       for (Table* t : {&gre_, &osi3_, &osi4_})
         if (t->isOpen()) submission::reopenShared(*t);
+      if (copied_) submission::dropWorkCopy(osi1_, chosen_);
     }
     return std::move(out_);
   }
@@ -74,6 +75,8 @@ class Run {
   LineSelection lines_;
   std::string obligorType_;
   bool writeFailureShown_ = false;
+  fs::path chosen_;              // the file the user chose
+  bool copied_ = false;          // its copy stands over TBUPLATE.DAT
   std::int64_t lineNumber_ = 0;  // the file line being checked
 };
 
@@ -142,8 +145,10 @@ bool Run::prepare() {
   const std::string shown = selection_.file.string();
   if (std::string refused = submission::inputFileRefusal(source, shown); !refused.empty())
     return stop(std::move(refused), "GLO:UlazFile");
-  if (const std::string failed = replaceFileByCopy(source, osi1_.file()); !failed.empty())
+  if (const std::string failed = placeWorkCopy(source, osi1_.file()); !failed.empty())
     return stop(submission::inputFileFailure(shown, failed), "GLO:UlazFile");
+  chosen_ = source;
+  copied_ = true;
 
   // 6. The copy opens.
   if (osi1_.open() != 0) return stop("Greška. Open TBUPLATE " + std::string(osi1_.errorText()));
@@ -245,8 +250,9 @@ void Run::finish() {
     reporter_.message("Nije upisano nalaza u TBGRESKE: " + std::to_string(out_.findingsNotKept));
 
   reporter_.status("Ukupno obrađeno=" + formatNumber(Decimal(out_.summary.linesRead), "n5"));
-  // Open to the lists of the window.
-  for (Table* t : {&osi1_, &osi3_, &osi4_, &gre_}) submission::reopenShared(*t);
+  // Open to the lists of the window; the copy of the file has done its part.
+  for (Table* t : {&osi3_, &osi4_, &gre_}) submission::reopenShared(*t);
+  submission::dropWorkCopy(osi1_, chosen_);
 }
 
 }  // namespace

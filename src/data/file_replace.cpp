@@ -36,11 +36,15 @@ int writeAll(int fd, const char* p, std::size_t n) {
   return 0;
 }
 
-std::string writeNew(const fs::path& path, const Source& source) {
+// Whether a new file is flushed to disk before it gets its name: every file the program keeps
+// is; a work copy that a run reads and removes is not, for nothing needs it after a crash.
+enum class Flush { ToDisk, No };
+
+std::string writeNew(const fs::path& path, const Source& source, Flush flush = Flush::ToDisk) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return reasonFor(path, errno);
   std::string why = source([&](const char* p, std::size_t n) { return writeAll(fd, p, n); });
-  if (why.empty() && ::fsync(fd) != 0) why = reasonFor(path, errno);
+  if (why.empty() && flush == Flush::ToDisk && ::fsync(fd) != 0) why = reasonFor(path, errno);
   if (::close(fd) != 0 && why.empty()) why = reasonFor(path, errno);
   if (!why.empty()) ::unlink(path.c_str());
   return why;
@@ -74,7 +78,25 @@ Source copyOf(const fs::path& from, const fs::path& path) {
   };
 }
 
-std::string replaceWith(const fs::path& path, const Source& source) {
+std::string megabytes(std::uintmax_t bytes) {
+  return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB";
+}
+
+// Why a copy of `from` cannot be made beside `path`: the folder lacks the room for the whole
+// copy, seen before the first byte is written, so a copy of a large file never fills the disk
+// half way. Empty when it fits or when the sizes cannot be read (the copy then says why).
+std::string lackOfRoom(const fs::path& from, const fs::path& path) {
+  std::error_code ec;
+  const std::uintmax_t needed = fs::file_size(from, ec);
+  if (ec) return {};
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  const fs::space_info room = fs::space(folder, ec);
+  if (ec || room.available >= needed) return {};
+  return "nema dovoljno mjesta na disku za radnu kopiju u mapi " + folder.string() +
+         ": potrebno je " + megabytes(needed) + ", slobodno " + megabytes(room.available);
+}
+
+std::string replaceWith(const fs::path& path, const Source& source, Flush flush = Flush::ToDisk) {
   std::error_code ec;
   const auto status = fs::symlink_status(path, ec);
   if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status))
@@ -83,13 +105,13 @@ std::string replaceWith(const fs::path& path, const Source& source) {
   removeDeadRunParts(folder, path);
   const fs::path part = partFileOf(path);
   fs::remove(part, ec);  // a part this process left when it failed to remove it
-  if (std::string why = writeNew(part, source); !why.empty()) return why;
+  if (std::string why = writeNew(part, source, flush); !why.empty()) return why;
   if (::rename(part.c_str(), path.c_str()) != 0) {
     const std::string why = reasonFor(path, errno);
     ::unlink(part.c_str());
     return why;
   }
-  syncFolder(folder);
+  if (flush == Flush::ToDisk) syncFolder(folder);
   return {};
 }
 
@@ -130,6 +152,7 @@ std::string writeNewFile(const fs::path& path, std::string_view bytes) {
 }
 
 std::string copyToNewFile(const fs::path& from, const fs::path& path) {
+  if (std::string lacking = lackOfRoom(from, path); !lacking.empty()) return lacking;
   return writeNew(path, copyOf(from, path));
 }
 
@@ -138,7 +161,13 @@ std::string replaceFile(const fs::path& path, std::string_view bytes) {
 }
 
 std::string replaceFileByCopy(const fs::path& from, const fs::path& path) {
+  if (std::string lacking = lackOfRoom(from, path); !lacking.empty()) return lacking;
   return replaceWith(path, copyOf(from, path));
+}
+
+std::string placeWorkCopy(const fs::path& from, const fs::path& path) {
+  if (std::string lacking = lackOfRoom(from, path); !lacking.empty()) return lacking;
+  return replaceWith(path, copyOf(from, path), Flush::No);
 }
 
 fs::path partFileOf(const fs::path& path) {

@@ -18,7 +18,8 @@ namespace obrazac {
 // there is refused, not followed). Returns why it failed (UTF-8), or an empty string; a failure
 // leaves no file.
 std::string writeNewFile(const std::filesystem::path& path, std::string_view bytes);
-// The same with a copy of the file `from` (a link there is followed).
+// The same with a copy of the file `from` (a link there is followed). A copy that the folder
+// has no room for is refused before it starts, with the room needed and the room there is.
 std::string copyToNewFile(const std::filesystem::path& from, const std::filesystem::path& path);
 
 // Puts a new file holding `bytes`, or a copy of `from`, in place of `path`. `path` must be absent,
@@ -26,6 +27,11 @@ std::string copyToNewFile(const std::filesystem::path& from, const std::filesyst
 // it was.
 std::string replaceFile(const std::filesystem::path& path, std::string_view bytes);
 std::string replaceFileByCopy(const std::filesystem::path& from, const std::filesystem::path& path);
+
+// The same for the work copy of a file that a run reads and removes when it ends (TBVELOR1.TXT,
+// TBUPLATE.DAT): placed whole or not at all, but not flushed to disk, so a large file's copy
+// costs no wait for the disk.
+std::string placeWorkCopy(const std::filesystem::path& from, const std::filesystem::path& path);
 
 // The name under which this process writes the new file of `path`.
 std::filesystem::path partFileOf(const std::filesystem::path& path);

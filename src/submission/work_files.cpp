@@ -25,6 +25,13 @@ void reopenShared(Table& file) {
   file.open(AccessMode::DenyWrite);
 }
 
+void dropWorkCopy(Table& copy, const std::filesystem::path& chosen) {
+  copy.close();
+  std::error_code ec;
+  if (std::filesystem::equivalent(chosen, copy.file(), ec)) return;
+  std::filesystem::remove(copy.file(), ec);
+}
+
 std::string_view workFileName(const Table& file) {
   std::string_view name = file.decl().file;
   return name.substr(0, name.find('.'));

@@ -3,6 +3,7 @@
 // at its end so the review windows can read them.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "data/table.h"
@@ -26,6 +27,11 @@ int appendLine(Table& file, std::string_view line);
 
 // Closes the file and opens it again for reading and writing while others may read.
 void reopenShared(Table& file);
+
+// Lets go of the work copy of a chosen input file (TBVELOR1.TXT, TBUPLATE.DAT) once a run has
+// read it: every line is then in the run's work tables, and a copy of a large file would hold
+// its size of the disk until the next run. The chosen file itself, when it is the copy, stays.
+void dropWorkCopy(Table& copy, const std::filesystem::path& chosen);
 
 // The file's name without its extension, as the messages of the runs name it ("TBVELOR").
 std::string_view workFileName(const Table& file);

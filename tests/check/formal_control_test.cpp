@@ -453,6 +453,19 @@ TEST_F(FormalControl, ALaterRunReplacesTheFindings) {
   EXPECT_EQ(lineRows().size(), 6u);
 }
 
+// The lines are in TBIZLAZ.DAT once the run has read them, so the copy of the file leaves the
+// working folder; a file chosen from the working folder under the copy's own name stays.
+TEST_F(FormalControl, TheWorkCopyDoesNotOutliveTheRun) {
+  ASSERT_TRUE(run(testing::validFile()).status.ok());
+  EXPECT_FALSE(fs::exists(dir / "TBVELOR1.TXT"));
+  EXPECT_TRUE(fs::exists(dir / "izlaz" / "F0015001.TXT"));
+
+  testing::writeFile(dir / "TBVELOR1.TXT", testing::joined(testing::validFile()));
+  ASSERT_TRUE(runOn(dir / "TBVELOR1.TXT").status.ok());
+  EXPECT_EQ(testing::readFile(dir / "TBVELOR1.TXT"), testing::joined(testing::validFile()));
+  EXPECT_EQ(lineRows().size(), 6u);
+}
+
 // The lines are checked on one thread and stored on another: a row the table refuses halfway
 // through a long file stops both, and neither table keeps a part of the file.
 TEST_F(FormalControl, ARowTheTableRefusesStopsTheRunAndLeavesBothTablesEmpty) {

@@ -99,6 +99,8 @@ TEST_F(InputCheckRun, SelectedLinesAreCheckedAndEveryLineIsKept) {
                     "|Upozorenje - razlika u obračunatom doprinosu II stupa:      92.46  -      "
                     "92.50|KOVAČEVIĆ ANA|+00000000009246"}));
   EXPECT_EQ(reporter.statuses.back(), "Ukupno obrađeno=    5");
+  // Every line is in the work tables: the file's copy does not stay in the working folder.
+  EXPECT_FALSE(std::filesystem::exists(dir / "TBUPLATE.DAT"));
 }
 
 TEST_F(InputCheckRun, ALineOfAnotherEmployerOrPeriodIsOnlyCounted) {
@@ -213,6 +215,7 @@ TEST_F(InputCheckRun, ASelectionOrFileThatCannotBeUsedStopsTheRun) {
     EXPECT_EQ(out.status.text().rfind(c.failure, 0), 0u) << c.name << ": " << out.status.text();
     EXPECT_EQ(out.failedField, c.field) << c.name;
     EXPECT_EQ(out.summary.linesRead, 0) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(dir / "TBUPLATE.DAT")) << c.name;
   }
   EXPECT_TRUE(std::count(reporter.messages.begin(), reporter.messages.end(),
                          "Greška. Godina mora biti numerik"));

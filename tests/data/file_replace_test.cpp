@@ -53,6 +53,27 @@ TEST(FileReplace, TheTargetIsWhollyReplacedOrLeftAsItWas) {
   EXPECT_TRUE(noPartIn(dir.path()));
 }
 
+// A copy the disk has no room for is refused before its first byte, saying how much it needs:
+// the file to copy is sparse, larger than the free room, and takes no room itself.
+TEST(FileReplace, ACopyTheDiskHasNoRoomForIsRefusedBeforeItStarts) {
+  TempDir dir;
+  writeFile(dir / "TBVELOR1.TXT", "old copy");
+  const fs::path big = dir / "VELOR.RM0";
+  writeFile(big, "");
+  const std::uintmax_t free = fs::space(dir.path()).available;
+  fs::resize_file(big, free + (std::uintmax_t{1} << 30));
+  for (const auto& refusal :
+       {replaceFileByCopy(big, dir / "TBVELOR1.TXT"), placeWorkCopy(big, dir / "TBVELOR1.TXT"),
+        copyToNewFile(big, dir / "KOPIJA.RM0")}) {
+    EXPECT_NE(refusal.find("nema dovoljno mjesta na disku za radnu kopiju"), std::string::npos)
+        << refusal;
+    EXPECT_NE(refusal.find(" MB, slobodno "), std::string::npos) << refusal;
+  }
+  EXPECT_EQ(readFile(dir / "TBVELOR1.TXT"), "old copy");
+  EXPECT_FALSE(fs::exists(dir / "KOPIJA.RM0"));
+  EXPECT_TRUE(noPartIn(dir.path()));
+}
+
 // A link in the place is replaced itself: the file it leads to, outside, stays as it was, and a
 // new file is never made through a link either.
 TEST(FileReplace, ALinkInThePlaceIsReplacedNeverWrittenThrough) {

@@ -1,7 +1,8 @@
 // A long run of the core on a thread of its own, with its own context on the working folder, so
 // the program stays usable while it works: windows move, other windows answer, the status text
-// advances. The run never touches a widget. Its status texts reach the window's thread as they
-// come (only the latest one waits, however fast they come); its messages reach it in the order
+// advances. The run never touches a widget. Its status texts and progress reach the window's
+// thread at most once every 50 ms (only the latest of each waits, however fast they come, and
+// what waits is shown before a message, a question or the end); its messages reach it in the order
 // the run gave them, and are handed over once more, all together, when it has ended. A question
 // of the run waits for the user's answer (the window's prompter asks it). A stop the user asks
 // for is seen by the run at its next progress point. A work that throws ends the run with the
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "data/context.h"
@@ -59,7 +61,18 @@ class BackgroundRun final : public QObject {
 
  private:
   class Reporter;
-  void postStatus(std::string_view text);
+  // What the run said last and the window has not yet shown.
+  struct Pending {
+    std::string status;
+    bool statusNew = false;
+    qint64 done = 0, total = 0;
+    bool progressNew = false;
+    bool posted = false;  // a showing is queued or paced on the window's thread
+  };
+  template <class Update>
+  void post(Update update);
+  void showPending();
+  void paceNextShowing();
   void end(bool threw);
   Answer ask(const QString& text, bool withCancel);
 
@@ -70,9 +83,8 @@ class BackgroundRun final : public QObject {
   bool running_ = false;
   std::function<void()> done_;
   std::atomic<bool> stop_{false};
-  std::atomic<bool> statusPosted_{false};
   std::mutex mutex_;
-  QString latestStatus_;
+  Pending pending_;
   QStringList messages_;
 };
 

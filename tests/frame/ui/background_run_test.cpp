@@ -1,6 +1,8 @@
 #include "frame/ui/background_run.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <algorithm>
 #include <stdexcept>
 
 #include "support/temp_dir.h"
@@ -34,15 +36,36 @@ TEST_F(BackgroundRunTest, TheRunsQuestionIsAskedOfTheUser) {
   EXPECT_FALSE(run_.failed());
 }
 
-TEST_F(BackgroundRunTest, ProgressReachesTheWindowInOrder) {
+// A run that reports at every step is shown at most once every 50 ms: in order, and with what it
+// said last shown before its message and its end.
+TEST_F(BackgroundRunTest, StatusAndProgressAreShownPacedAndTheLastOneAlways) {
+  constexpr int kPoints = 200'000;
   QList<qint64> done;
+  QStringList shown;
   QObject::connect(&run_, &BackgroundRun::progress,
                    [&](qint64 d, qint64 total) { done << d * 100 / total; });
+  QObject::connect(&run_, &BackgroundRun::status, [&](const QString& text) { shown << text; });
+  QObject::connect(&run_, &BackgroundRun::message,
+                   [&](const QString& text) { shown << "message: " + text; });
+  QElapsedTimer elapsed;
+  elapsed.start();
   run_.start([](Context&, RunReporter& reporter) {
-    for (int i = 1; i <= 4; ++i) reporter.progress(i, 4);
+    for (int i = 1; i <= kPoints; ++i) {
+      reporter.progress(i, kPoints);
+      reporter.status("Obrađeno " + std::to_string(i) + " redaka");
+    }
+    reporter.message("Izvršena je kontrola datoteke.");
   });
   run_.wait();
-  EXPECT_EQ(done, (QList<qint64>{25, 50, 75, 100}));
+  const qint64 showingsAllowed = elapsed.elapsed() / 50 + 2;
+  ASSERT_FALSE(done.isEmpty());
+  EXPECT_LE(done.size(), showingsAllowed);
+  EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+  EXPECT_EQ(done.back(), 100);
+  ASSERT_GE(shown.size(), 2);
+  EXPECT_LE(shown.size(), showingsAllowed + 1);
+  EXPECT_EQ(shown.mid(shown.size() - 2), (QStringList{QString::fromUtf8("Obrađeno 200000 redaka"),
+                                                      "message: Izvršena je kontrola datoteke."}));
 }
 
 // The program goes on; the run ends with the error as its message, after what it said before,
